@@ -163,8 +163,8 @@ TEST(UpdateDamageReportTest, RowsByDamageAndWhetherDamageControlWorks) {
     // Damaged damage control: the figures of damaged systems are not known.
     s.SystemDamage[kDamageControl] = 1.0f;
     UpdateDamageReport(tg.game);
-    EXPECT_EQ(rows[3].Figure, "???<KVCOM0068>");
-    EXPECT_EQ(rows[6].Figure, "???<KVCOM0068>");
+    EXPECT_EQ(rows[3].Figure, "??" "?<KVCOM0068>");
+    EXPECT_EQ(rows[6].Figure, "??" "?<KVCOM0068>");
     EXPECT_EQ(rows[0].Figure, "0");
 }
 

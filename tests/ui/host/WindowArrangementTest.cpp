@@ -72,7 +72,9 @@ struct Arranged : ::testing::Test {
             SCOPED_TRACE(Name(f));
             EXPECT_EQ(KeptOnScreen(Box(f), desktop), Box(f));
             for (Form g : kGameWindows) {
-                if (g != f) EXPECT_EQ(Covered(f, g), 0) << "covers " << Name(g);
+                if (g != f) {
+                    EXPECT_EQ(Covered(f, g), 0) << "covers " << Name(g);
+                }
             }
         }
         for (Form r : kReports) {
@@ -84,7 +86,9 @@ struct Arranged : ::testing::Test {
             if (!room) continue;
             EXPECT_FALSE(overGameWindow);
             for (Form s : kReports) {
-                if (r != s) EXPECT_EQ(Covered(r, s), 0) << "covers " << Name(s);
+                if (r != s) {
+                    EXPECT_EQ(Covered(r, s), 0) << "covers " << Name(s);
+                }
             }
         }
     }
