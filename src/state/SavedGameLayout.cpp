@@ -567,7 +567,8 @@ bool ReadItems(GameState& st, Source& in, const SavedGameVersion& ver) {
         in.Get(7, st.GoalProgress);
         in.Get(8, st.ScoreCounterC);
         in.Get(9, st.ScoreCounterD);
-        in.Get(10, st.GameLength, 1, 3);
+        // Debug mode lengthens games up to 9; their saves (the timed save too) load back.
+        in.Get(10, st.GameLength, 1, 9);
         in.Get(11, st.SkillLevel);
         in.Get(12, st.ZarvoniBaseShips);
         in.Get(13, st.ZarvoniBaseDestroyed);

@@ -196,6 +196,24 @@ TEST(SaveGame, RoundTripsEveryItemAndTheLog) {
     EXPECT_EQ(FlipSavedBytes(ReadAll(dir.Path() + "again.KVW")), FlipSavedBytes(ReadAll(dir.Path() + "round.KVW")));
 }
 
+// A debug game may run to length 9: it saves, and its save loads back; a length no game can
+// have is neither written nor read.
+TEST(SaveGame, EveryGameLengthThatCanBePlayedSavesAndLoadsBack) {
+    for (const Integer length : {1, 3, 4, 9, 0, 10}) {
+        SCOPED_TRACE(length);
+        ScratchFolder dir;
+        SaveGame_ a(dir);
+        savetest::FillKnownState(a.tg.game.st);
+        a.tg.game.st.GameLength = length;
+        const bool playable = length >= 1 && length <= 9;
+        ASSERT_EQ(SaveGame(a.tg.game, dir.Path() + "long.KVW", {}), playable);
+        if (!playable) continue;
+        SaveGame_ b(dir);
+        ASSERT_TRUE(LoadGame(b.tg.game, dir.Path() + "long", nullptr));
+        EXPECT_EQ(b.tg.game.st.GameLength, length);
+    }
+}
+
 TEST(SaveGame, NamesDropTheStarAndCutOnlyTheFileName) {
     ScratchFolder dir;
     SaveGame_ a(dir);
