@@ -255,7 +255,9 @@ void TimedSaveClick(Game& g) {
 
 void BonusClick(Game& g) {
     MainMenuData& m = Menu(g);
-    if (m.picBrokenVisible) return;
+    // The break sets the skill of the next game; a game running keeps the skill it began with
+    // (its final report and score read it).
+    if (m.picBrokenVisible || g.st.GameRunning) return;
     SetSkillBar(g, m.vsbSkill.Max);
     m.tmrBreakInterval = 100;
     g.SetTimer(Timer::frmMenu_tmrBreak, true);

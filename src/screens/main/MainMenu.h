@@ -78,7 +78,7 @@ void TimedSaveClick(Game& g);
 
 // ---- Bonus and break (tmrBreak) ----------------------------------------------------------
 // A click on the bonus labels: the skill bar goes to its top, the hand appears and the break
-// timer starts (100 ms). Nothing once the bar is broken.
+// timer starts (100 ms). Nothing once the bar is broken, nor while a game runs.
 void BonusClick(Game& g);
 // A tick of the break: the hand moves left 120 twips a tick until it reaches 1260 and hides;
 // then the bar falls one step a tick until it breaks (BREAK.WAV, the broken picture, the bar

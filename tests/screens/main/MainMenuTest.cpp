@@ -265,6 +265,21 @@ TEST(MainMenuTest, DebugCode) {
     EXPECT_EQ(tg.st.GameLength, 1);
 }
 
+// The bonus only breaks the skill bar of the next game: a game running keeps its skill.
+TEST(MainMenuTest, TheBonusLeavesTheSkillOfARunningGameAlone) {
+    MenuGame m;
+    m.st.GameRunning = kTrue;
+    m.st.SkillLevel = 5;
+    MenuActivate(m.g);
+    BonusClick(m.g);
+    for (int i = 0; i < 30; ++i) BreakTick(m.g);
+    EXPECT_EQ(m.st.SkillLevel, 5);
+    EXPECT_EQ(m.menu.vsbSkill.Value, 6);
+    EXPECT_FALSE(m.menu.picHandVisible || m.menu.picBrokenVisible);
+    EXPECT_FALSE(m.g.TimerEnabled(Timer::frmMenu_tmrBreak));
+    EXPECT_TRUE(m.host.notices.empty());
+}
+
 TEST(MainMenuTest, HelpOpensOurOwnPage) {
     MenuGame m;
     // The shipped program folder has the page.
