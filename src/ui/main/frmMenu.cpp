@@ -356,20 +356,36 @@ void frmMenu::Form_QueryUnload() {
 // A right click on the upgrade-all box.
 void frmMenu::chkUpAll_MouseDown() { UpgradeAllRightClick(g_); }
 
+bool frmMenu::Clicked(QWidget* control, const QEvent* event) {
+    const auto* m = static_cast<const QMouseEvent*>(event);
+    if (m->button() != Qt::LeftButton) return false;
+    if (event->type() != QEvent::MouseButtonRelease) {
+        pressedOn_ = control;
+        return false;
+    }
+    const bool click = pressedOn_ == control && control->rect().contains(m->position().toPoint());
+    pressedOn_ = nullptr;
+    return click;
+}
+
 bool frmMenu::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonPress) {
-        const auto* m = static_cast<QMouseEvent*>(e);
-        if (watched == chkUpAll) {
-            if (m->button() == Qt::RightButton) {
-                Do([this] { chkUpAll_MouseDown(); });
-                return true;
-            }
-        } else if (m->button() == Qt::LeftButton) {
-            if (watched == Bonus) Do([this] { Bonus_Click(); });
-            if (watched == ClickMe) Do([this] { ClickMe_Click(); });
-            if (watched == pnlTimedSave) Do([this] { pnlTimedSave_Click(); });
-            if (watched == lblName) Do([this] { lblName_Click(); });
-        }
+    const QEvent::Type type = e->type();
+    const bool mouseButton = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                             type == QEvent::MouseButtonRelease;
+    if (watched == chkUpAll && type == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        Do([this] { chkUpAll_MouseDown(); });
+        return true;
+    }
+    // The labels and the indicator take their presses, so that the release comes back to them.
+    const std::pair<QWidget*, void (frmMenu::*)()> labels[] = {{Bonus, &frmMenu::Bonus_Click},
+                                                               {ClickMe, &frmMenu::ClickMe_Click},
+                                                               {pnlTimedSave, &frmMenu::pnlTimedSave_Click},
+                                                               {lblName, &frmMenu::lblName_Click}};
+    for (const auto& [control, handler] : labels) {
+        if (watched != control || !mouseButton) continue;
+        if (Clicked(control, e)) Do([this, h = handler] { (this->*h)(); });
+        return true;
     }
     if (watched == txtPassWord && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
