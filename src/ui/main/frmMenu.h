@@ -49,6 +49,7 @@ public:
     void mnuHHelpType_Click(int index);
     void mnuHAbout_Click();
     void txtName_Change();
+    void txtName_Click();
     void vsbSkill_Change();
     void vsbLength_Change();
     void cboMissionType_Change();

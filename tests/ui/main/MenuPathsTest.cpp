@@ -244,6 +244,39 @@ TEST(MenuPaths, TheMenusLabelsActOnAClickAndNotOnAPress) {
     }
 }
 
+// While no game runs, a click in the name box mends the broken skill bar as typing there does;
+// so does a name picked from the box's list, even the name the box already shows.
+TEST(MenuPaths, AClickOnTheNameBoxMendsTheBrokenSkillBar) {
+    for (const bool fromTheList : {false, true}) {
+        ConstantRandom rng(0.5f);
+        MenuGame mg(rng);
+        mg.st.ConfigName = "Ann";
+        mg.game.configNames.menuNames = {"Ann", "Bea"};
+        frmMenu& m = mg.Menu();
+        mg.RunMenu([&] {
+            mg.Click(Form::frmMenu, "Bonus");
+            for (int tick = 0; tick < 50 && mg.script.notices.empty(); ++tick) m.tmrBreak_Timer();
+            EXPECT_TRUE(m.picBroken->isVisible());
+            EXPECT_EQ(mg.st.SkillLevel, 20);
+            if (fromTheList) {
+                m.txtName->showPopup();
+                QAbstractItemView* list = m.txtName->view();
+                list->setCurrentIndex(list->model()->index(0, 0));
+                test::DesktopGame::SendKey(list, Qt::Key_Return, QString());
+            } else {
+                QLineEdit* box = m.txtName->lineEdit();
+                Press(box, box->rect().center());
+                Release(box, box->rect().center());
+            }
+            EXPECT_FALSE(m.picBroken->isVisible()) << (fromTheList ? "list" : "click");
+            EXPECT_TRUE(m.vsbSkill->isVisible() && m.vsbSkill->isEnabled());
+            EXPECT_EQ(mg.st.SkillLevel, 10);
+            EXPECT_EQ(mg.st.ConfigName, "Ann");
+            m.hide();
+        });
+    }
+}
+
 // ---- Help that cannot be opened -------------------------------------------------------------------
 
 TEST(MenuPaths, HelpThatTheDesktopCannotOpenSaysWhereThePageLies) {
