@@ -255,7 +255,9 @@ void TimedSaveClick(Game& g) {
 
 void BonusClick(Game& g) {
     MainMenuData& m = Menu(g);
-    if (m.picBrokenVisible) return;
+    // The break sets the skill of the next game; a game running keeps the skill it began with
+    // (its final report and score read it).
+    if (m.picBrokenVisible || g.st.GameRunning) return;
     SetSkillBar(g, m.vsbSkill.Max);
     m.tmrBreakInterval = 100;
     g.SetTimer(Timer::frmMenu_tmrBreak, true);
@@ -328,8 +330,9 @@ void DebugBoxClick(Game& g, DebugBox box, int value) {
         m.chkLengthInc = static_cast<Integer>(value);
         const Integer top = static_cast<Integer>(on ? 9 : 3);
         m.vsbLength.Max = g.screens.difficulty.vsbLength.Max = top;
-        // While a game runs the bar goes to its new top; else a value above it comes down.
-        SetLengthBar(g, s.GameRunning ? top : m.vsbLength.Value);
+        // While a game runs the bar goes to its new top. Otherwise the length chosen stays, at
+        // its place on the new scale; one beyond a narrowed bar comes down to the longest left.
+        SetLengthBar(g, s.GameRunning ? top : top + 1 - s.GameLength);
         ScrollBarState& other = g.screens.difficulty.vsbLength;
         other.Value = std::min(other.Value, top);
         if (on) MessageBox(g, -1, "Length Increase flag is now on.");

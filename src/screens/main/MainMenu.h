@@ -78,7 +78,7 @@ void TimedSaveClick(Game& g);
 
 // ---- Bonus and break (tmrBreak) ----------------------------------------------------------
 // A click on the bonus labels: the skill bar goes to its top, the hand appears and the break
-// timer starts (100 ms). Nothing once the bar is broken.
+// timer starts (100 ms). Nothing once the bar is broken, nor while a game runs.
 void BonusClick(Game& g);
 // A tick of the break: the hand moves left 120 twips a tick until it reaches 1260 and hides;
 // then the bar falls one step a tick until it breaks (BREAK.WAV, the broken picture, the bar
@@ -97,8 +97,8 @@ void PassWordChange(Game& g, const std::string& text);
 void PassWordKeyPress(Game& g, int code);
 enum class DebugBox { CaptureAll, LengthIncrease, ShowCloak, ShowStars, UpgradeAll };
 // A debug check box took `value` (0 or 1): its flag follows (a checked box says so); the
-// length box allows game lengths up to 9 (and, while a game runs, moves the length bar to its
-// new top).
+// length box allows game lengths up to 9; while a game runs it moves the length bar to its new
+// top, otherwise the length chosen stays (within the bar's new range).
 void DebugBoxClick(Game& g, DebugBox box, int value);
 // The right mouse button on the upgrade-all box: while a game runs and the Morv have not set
 // out yet, they set out in 3 turns.

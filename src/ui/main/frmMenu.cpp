@@ -189,6 +189,8 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
 
     // ---- The handlers ----
     connect(txtName, &QComboBox::editTextChanged, this, [this] { Do([this] { txtName_Change(); }); });
+    // A name picked from the list is a click on the box, even the name it already shows.
+    connect(txtName, &QComboBox::activated, this, [this] { Do([this] { txtName_Click(); }); });
     connect(vsbSkill, &QScrollBar::valueChanged, this, [this] { Do([this] { vsbSkill_Change(); }); });
     connect(vsbLength, &QScrollBar::valueChanged, this, [this] { Do([this] { vsbLength_Change(); }); });
     connect(cboMissionType, &QComboBox::currentIndexChanged, this, [this] { Do([this] { cboMissionType_Change(); }); });
@@ -198,7 +200,8 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
     connect(cmdNewClose, &QPushButton::clicked, this, [this] { Do([this] { cmdNewClose_Click(); }); });
     for (QWidget* w : {static_cast<QWidget*>(Bonus), static_cast<QWidget*>(ClickMe),
                        static_cast<QWidget*>(pnlTimedSave), static_cast<QWidget*>(lblName),
-                       static_cast<QWidget*>(txtPassWord), static_cast<QWidget*>(chkUpAll)})
+                       static_cast<QWidget*>(txtPassWord), static_cast<QWidget*>(chkUpAll),
+                       static_cast<QWidget*>(txtName->lineEdit())})
         w->installEventFilter(this);
     connect(txtPassWord, &QLineEdit::textEdited, this, [this] { Do([this] { txtPassWord_Change(); }); });
 
@@ -227,6 +230,7 @@ void frmMenu::mnuHHelpType_Click(int index) { MenuHelp(g_, index); }
 void frmMenu::mnuHAbout_Click() { MenuAbout(g_); }
 
 void frmMenu::txtName_Change() { MenuNameChange(g_, txtName->currentText().toStdString()); }
+void frmMenu::txtName_Click() { MenuNameChange(g_, txtName->currentText().toStdString()); }
 void frmMenu::vsbSkill_Change() { MenuSkillChange(g_, vsbSkill->value()); }
 void frmMenu::vsbLength_Change() { MenuLengthChange(g_, vsbLength->value()); }
 void frmMenu::cboMissionType_Change() { MenuMissionTypeChange(g_, cboMissionType->currentIndex()); }
@@ -356,20 +360,41 @@ void frmMenu::Form_QueryUnload() {
 // A right click on the upgrade-all box.
 void frmMenu::chkUpAll_MouseDown() { UpgradeAllRightClick(g_); }
 
+bool frmMenu::Clicked(QWidget* control, const QEvent* event) {
+    const auto* m = static_cast<const QMouseEvent*>(event);
+    if (m->button() != Qt::LeftButton) return false;
+    if (event->type() != QEvent::MouseButtonRelease) {
+        pressedOn_ = control;
+        return false;
+    }
+    const bool click = pressedOn_ == control && control->rect().contains(m->position().toPoint());
+    pressedOn_ = nullptr;
+    return click;
+}
+
 bool frmMenu::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonPress) {
-        const auto* m = static_cast<QMouseEvent*>(e);
-        if (watched == chkUpAll) {
-            if (m->button() == Qt::RightButton) {
-                Do([this] { chkUpAll_MouseDown(); });
-                return true;
-            }
-        } else if (m->button() == Qt::LeftButton) {
-            if (watched == Bonus) Do([this] { Bonus_Click(); });
-            if (watched == ClickMe) Do([this] { ClickMe_Click(); });
-            if (watched == pnlTimedSave) Do([this] { pnlTimedSave_Click(); });
-            if (watched == lblName) Do([this] { lblName_Click(); });
-        }
+    const QEvent::Type type = e->type();
+    const bool mouseButton = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                             type == QEvent::MouseButtonRelease;
+    if (watched == chkUpAll && type == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        Do([this] { chkUpAll_MouseDown(); });
+        return true;
+    }
+    // The name box places its cursor as ever; a click there is also the box's own.
+    if (watched == txtName->lineEdit() && mouseButton) {
+        if (Clicked(txtName->lineEdit(), e)) Do([this] { txtName_Click(); });
+        return false;
+    }
+    // The labels and the indicator take their presses, so that the release comes back to them.
+    const std::pair<QWidget*, void (frmMenu::*)()> labels[] = {{Bonus, &frmMenu::Bonus_Click},
+                                                               {ClickMe, &frmMenu::ClickMe_Click},
+                                                               {pnlTimedSave, &frmMenu::pnlTimedSave_Click},
+                                                               {lblName, &frmMenu::lblName_Click}};
+    for (const auto& [control, handler] : labels) {
+        if (watched != control || !mouseButton) continue;
+        if (Clicked(control, e)) Do([this, h = handler] { (this->*h)(); });
+        return true;
     }
     if (watched == txtPassWord && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -48,6 +49,7 @@ public:
     void mnuHHelpType_Click(int index);
     void mnuHAbout_Click();
     void txtName_Change();
+    void txtName_Click();
     void vsbSkill_Change();
     void vsbLength_Change();
     void cboMissionType_Change();
@@ -99,8 +101,12 @@ protected:
 private:
     // A handler as one engine action; the controls show the outcome. False when refused (busy).
     bool Do(const std::function<void()>& handler);
+    // A click as the player makes it: the left button pressed on the control and released over
+    // it. Follows the control's presses; true for the release that ends a click.
+    bool Clicked(QWidget* control, const QEvent* event);
     Game& g_;
     QtHost& host_;
+    QPointer<QWidget> pressedOn_;  // the control the left button went down on
 };
 
 }  // namespace kv

@@ -265,6 +265,49 @@ TEST(MainMenuTest, DebugCode) {
     EXPECT_EQ(tg.st.GameLength, 1);
 }
 
+// The bonus only breaks the skill bar of the next game: a game running keeps its skill.
+TEST(MainMenuTest, TheBonusLeavesTheSkillOfARunningGameAlone) {
+    MenuGame m;
+    m.st.GameRunning = kTrue;
+    m.st.SkillLevel = 5;
+    MenuActivate(m.g);
+    BonusClick(m.g);
+    for (int i = 0; i < 30; ++i) BreakTick(m.g);
+    EXPECT_EQ(m.st.SkillLevel, 5);
+    EXPECT_EQ(m.menu.vsbSkill.Value, 6);
+    EXPECT_FALSE(m.menu.picHandVisible || m.menu.picBrokenVisible);
+    EXPECT_FALSE(m.g.TimerEnabled(Timer::frmMenu_tmrBreak));
+    EXPECT_TRUE(m.host.notices.empty());
+}
+
+// The length box widens the length bar; with no game running the length chosen stays, and the
+// bar shows it at its place on the wider scale. A length beyond a narrowed bar comes down to
+// the longest it offers. While a game runs the bar goes to its top.
+TEST(MainMenuTest, TheLengthBoxKeepsTheLengthChosenWhileNoGameRuns) {
+    const struct {
+        bool running;
+        int box, lengthBefore, lengthAfter, barValue;
+    } cases[] = {
+        {false, 1, 1, 1, 9}, {false, 1, 3, 3, 7}, {false, 0, 2, 2, 2},
+        {false, 0, 7, 3, 1}, {true, 1, 3, 1, 9},
+    };
+    for (const auto& c : cases) {
+        MenuGame m;
+        const int maxBefore = c.box ? 3 : 9;
+        m.menu.vsbLength.Max = m.g.screens.difficulty.vsbLength.Max = static_cast<Integer>(maxBefore);
+        m.st.GameLength = static_cast<Integer>(c.lengthBefore);
+        MenuActivate(m.g);
+        m.st.GameRunning = ToFlag(c.running);
+        DebugBoxClick(m.g, DebugBox::LengthIncrease, c.box);
+        const std::string what = (c.running ? "running, box " : "no game, box ") + std::to_string(c.box) +
+                                 ", length " + std::to_string(c.lengthBefore);
+        EXPECT_EQ(m.menu.vsbLength.Max, c.box ? 9 : 3) << what;
+        EXPECT_EQ(m.st.GameLength, c.lengthAfter) << what;
+        EXPECT_EQ(m.menu.vsbLength.Value, c.barValue) << what;
+        EXPECT_EQ(m.menu.lblGameLength, " " + std::to_string(c.lengthAfter)) << what;
+    }
+}
+
 TEST(MainMenuTest, HelpOpensOurOwnPage) {
     MenuGame m;
     // The shipped program folder has the page.

@@ -4,6 +4,7 @@
 // stands each time it comes up.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -22,6 +23,7 @@
 #include "state/Background.h"
 #include "screens/main/OptionsDialog.h"
 #include "state/Options.h"
+#include "state/ScreenData.h"
 #include "state/WindowTable.h"
 #include "ui/main/MenuWindowsSupport.h"
 #include "ui/main/frmBackground.h"
@@ -189,6 +191,90 @@ TEST(MenuPaths, TheMenuShownAgainStandsWhereItStoodFirst) {
     // Placed by its inside, whether or not the desktop has framed it yet.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(inside[0].topLeft(), area.center() - QRect(QPoint(), inside[0].size()).center());
+}
+
+// ---- The pointer on the menu's panel ----------------------------------------------------------
+
+void Press(QWidget* c, QPoint at) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), QPointF(c->mapToGlobal(at)), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(c, &e);
+}
+// The release goes to the control the button went down on, wherever the pointer is by then.
+void Release(QWidget* c, QPoint at) {
+    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(at), QPointF(c->mapToGlobal(at)), Qt::LeftButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(c, &e);
+}
+
+// The bonus labels, the timed save's indicator and the name label act on a click: the left
+// button pressed on them and released over them. A press alone does nothing, nor one dragged
+// off and released elsewhere.
+TEST(MenuPaths, TheMenusLabelsActOnAClickAndNotOnAPress) {
+    const struct {
+        const char* control;
+        bool running;  // the indicator shows only while a game runs
+    } cases[] = {{"Bonus", false}, {"ClickMe", false}, {"pnlTimedSave", true}, {"lblName", false}};
+    for (const auto& c : cases) {
+        ConstantRandom rng(0.5f);
+        MenuGame mg(rng);
+        mg.st.GameRunning = ToFlag(c.running);
+        mg.game.switches.Debug = true;  // the name label opens the code box
+        frmMenu& m = mg.Menu();
+        const MainMenuData& menu = mg.game.screens.menu;
+        // The break starts, the indicator explains the timed save, the code box opens.
+        auto acted = [&] {
+            return mg.game.TimerEnabled(Timer::frmMenu_tmrBreak) || !mg.script.notices.empty() ||
+                   menu.txtPassWordVisible;
+        };
+        mg.RunMenu([&] {
+            m.tmrSavedGame_Timer();
+            QWidget* w = mg.Control(Form::frmMenu, c.control);
+            EXPECT_TRUE(w->isVisible()) << c.control;
+            const QPoint inside = w->rect().center(), outside(w->width() + 40, w->height() + 40);
+            Press(w, inside);
+            EXPECT_FALSE(acted()) << c.control << " pressed";
+            Release(w, outside);
+            EXPECT_FALSE(acted()) << c.control << " pressed and dragged off";
+            Press(w, inside);
+            Release(w, inside);
+            EXPECT_TRUE(acted()) << c.control << " clicked";
+            m.hide();
+        });
+    }
+}
+
+// While no game runs, a click in the name box mends the broken skill bar as typing there does;
+// so does a name picked from the box's list, even the name the box already shows.
+TEST(MenuPaths, AClickOnTheNameBoxMendsTheBrokenSkillBar) {
+    for (const bool fromTheList : {false, true}) {
+        ConstantRandom rng(0.5f);
+        MenuGame mg(rng);
+        mg.st.ConfigName = "Ann";
+        mg.game.configNames.menuNames = {"Ann", "Bea"};
+        frmMenu& m = mg.Menu();
+        mg.RunMenu([&] {
+            mg.Click(Form::frmMenu, "Bonus");
+            for (int tick = 0; tick < 50 && mg.script.notices.empty(); ++tick) m.tmrBreak_Timer();
+            EXPECT_TRUE(m.picBroken->isVisible());
+            EXPECT_EQ(mg.st.SkillLevel, 20);
+            if (fromTheList) {
+                m.txtName->showPopup();
+                QAbstractItemView* list = m.txtName->view();
+                list->setCurrentIndex(list->model()->index(0, 0));
+                test::DesktopGame::SendKey(list, Qt::Key_Return, QString());
+            } else {
+                QLineEdit* box = m.txtName->lineEdit();
+                Press(box, box->rect().center());
+                Release(box, box->rect().center());
+            }
+            EXPECT_FALSE(m.picBroken->isVisible()) << (fromTheList ? "list" : "click");
+            EXPECT_TRUE(m.vsbSkill->isVisible() && m.vsbSkill->isEnabled());
+            EXPECT_EQ(mg.st.SkillLevel, 10);
+            EXPECT_EQ(mg.st.ConfigName, "Ann");
+            m.hide();
+        });
+    }
 }
 
 // ---- Help that cannot be opened -------------------------------------------------------------------
