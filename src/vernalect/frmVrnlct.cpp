@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
@@ -180,6 +181,23 @@ void frmVrnlct::closeEvent(QCloseEvent* e) {
         e->ignore();
     else
         e->accept();
+}
+
+// The keys of a dialog: Return and the keypad's Enter press OK (never another button, wherever
+// the focus stands), Escape presses Cancel; each only while its button is enabled.
+void frmVrnlct::keyPressEvent(QKeyEvent* e) {
+    QPushButton* button = nullptr;
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            button = cmdOK;
+        else if (e->key() == Qt::Key_Escape)
+            button = cmdCancel;
+    }
+    if (!button) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (button->isEnabled()) button->click();
 }
 
 bool frmVrnlct::Form_QueryUnload() {

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "ui/platform/QtSettingsStore.h"
 #include "text/Language.h"
@@ -121,6 +123,75 @@ TEST(Vernalect, ARecordedLanguageIsSelectedAndCancelLeavesItAsItWas) {
     w.cmdCancel->click();
     EXPECT_TRUE(w.Ended());
     EXPECT_EQ(store.Value("Current"), "US English");
+}
+
+void Key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mods);
+    QKeyEvent release(QEvent::KeyRelease, key, mods);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+// A first start, keyboard first: with nothing chosen Return does nothing, and Escape and the
+// close never end the window; once a flag is chosen Return (wherever the focus is) records it.
+TEST(Vernalect, AtAFirstStartReturnRecordsTheChosenFlagAndEscapeDoesNothing) {
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+    };
+    for (const Case& c : {Case{Qt::Key_Return, Qt::NoModifier}, Case{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        Install in;
+        in.Languages("[KestravaforWindows9x\\Language]\r\n\"US English\"=\"English.lng\"\r\n"
+                     "\"German\"=\"Deutsch.lng\"\r\n",
+                     {"English.lng", "Deutsch.lng"});
+        vernalect::frmVrnlct w(in.program, in.settings);
+        ASSERT_TRUE(w.Form_Load());
+        w.show();
+        w.Form_Activate();
+        Key(w.Choice[0], c.key, c.mods);  // nothing chosen: OK is off
+        Key(w.Choice[0], Qt::Key_Escape);
+        w.close();
+        EXPECT_FALSE(w.Ended());
+        EXPECT_TRUE(w.isVisible());
+        Click(w.picLang[2], Qt::LeftButton);
+        ASSERT_TRUE(w.cmdOK->isEnabled());
+        Key(w.Choice[2], c.key, c.mods);
+        EXPECT_TRUE(w.Ended());
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(vernalect::LanguageStore(in.settings).Value("Current"), "German");
+    }
+}
+
+// With a language recorded, Escape and the close end the window as Cancel does, leaving the
+// recorded language; Return on Cancel presses OK, never Cancel.
+TEST(Vernalect, WithALanguageRecordedEscapeAndTheCloseCancelAndReturnPressesOK) {
+    const struct {
+        const char* how;
+        std::function<void(vernalect::frmVrnlct&)> act;
+        QString recorded;
+    } cases[] = {
+        {"Escape", [](vernalect::frmVrnlct& w) { Key(w.Choice[2], Qt::Key_Escape); }, "US English"},
+        {"close", [](vernalect::frmVrnlct& w) { w.close(); }, "US English"},
+        {"Return", [](vernalect::frmVrnlct& w) { Key(w.cmdCancel, Qt::Key_Return); }, "German"},
+    };
+    for (const auto& c : cases) {
+        Install in;
+        in.Languages("", {"English.lng", "Deutsch.lng"});
+        vernalect::LanguageStore store(in.settings);
+        store.Write("US English", "English.lng");
+        store.Write("German", "Deutsch.lng");
+        store.Write("Current", "US English");
+        vernalect::frmVrnlct w(in.program, in.settings);
+        ASSERT_TRUE(w.Form_Load());
+        w.show();
+        w.Form_Activate();
+        ASSERT_TRUE(w.cmdCancel->isEnabled());
+        Click(w.picLang[2], Qt::LeftButton);
+        c.act(w);
+        EXPECT_TRUE(w.Ended()) << c.how;
+        EXPECT_FALSE(w.isVisible()) << c.how;
+        EXPECT_EQ(store.Value("Current"), c.recorded) << c.how;
+    }
 }
 
 TEST(Vernalect, ACurrentLanguageWithoutItsFileKeepsCancelOff) {

@@ -408,6 +408,8 @@ void frmSSControl::reject() {
 }
 
 void frmSSControl::Form_Activate() {
+    // A new visit starts with both arrows white, whatever the pointer left them at the last one.
+    if (g_.st.EnteringSystem) Form_MouseMove();
     host_.Run(Form::frmSSControl, [this] { ActivateConsole(g_); });
     ShowConsole();
 }
@@ -506,9 +508,15 @@ bool frmSSControl::eventFilter(QObject* watched, QEvent* event) {
         }
         if (type == QEvent::MouseMove) {
             // The move is the arrow's own: going on to the console, it would end the highlight.
-            lblPlanet_MouseMove(i);
+            // With the button held the arrow keeps the pointer's moves off it too: red only over it.
+            if (lblPlanet[i]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                lblPlanet_MouseMove(i);
+            else
+                SetArrowColour(i, 15);
             return true;
         }
+        // A quick move may leave the arrow for another control without a move over the console.
+        if (type == QEvent::Leave) SetArrowColour(i, 15);
     }
     if (watched == lblName && type == QEvent::MouseMove) lblName_MouseMove();
     if (watched == picYouAreHere) {

@@ -891,6 +891,69 @@ TEST(frmSSControl, AnArrowTurnsRedUnderThePointerAndWhiteOffIt) {
     }
 }
 
+// The pointer leaves an arrow without a move over the console first: straight onto the star or a
+// command button, or with the button held; and an arrow left red by the last visit.
+TEST(frmSSControl, AnArrowTurnsWhiteWhenThePointerLeavesItAndAtTheNextVisit) {
+    ConsoleDesk t;
+    frmSSControl& w = t.Open();
+    auto colour = [](QLabel* l) {
+        l->ensurePolished();
+        return l->palette().color(l->foregroundRole()).name().toStdString();
+    };
+    auto hover = [](QWidget* c, QPoint at) {
+        QEnterEvent enter{QPointF(at), QPointF(at), QPointF(c->mapToGlobal(at))};
+        QApplication::sendEvent(c, &enter);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(c->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(c, &move);
+    };
+    auto leave = [](QWidget* c) {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(c, &e);
+    };
+    const std::string white = "#ffffff", red = "#ff0000";
+    for (QWidget* onto : {static_cast<QWidget*>(w.picStar), static_cast<QWidget*>(w.cmdEnterOrbit)}) {
+        for (int i : {0, 2}) {
+            hover(w.lblPlanet[i], QPoint(2, 2));
+            ASSERT_EQ(colour(w.lblPlanet[i]), red);
+            leave(w.lblPlanet[i]);
+            QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(onto->mapToGlobal(QPoint(2, 2))));
+            QApplication::sendEvent(onto, &enter);
+            EXPECT_EQ(colour(w.lblPlanet[i]), white) << i << " onto " << onto->objectName().toStdString();
+        }
+    }
+
+    // Pressed on an arrow and dragged off it, back over it and off again: red only over it, and
+    // white after the release away from it.
+    QLabel* next = w.lblPlanet[2];
+    const QPoint on = next->rect().center(), off = on + QPoint(0, 60);
+    hover(next, on);
+    Press(next, on);
+    EXPECT_EQ(colour(next), red);
+    DragTo(next, off);
+    EXPECT_EQ(colour(next), white);
+    DragTo(next, on);
+    EXPECT_EQ(colour(next), red);
+    DragTo(next, off);
+    Release(next, off);
+    leave(next);
+    EXPECT_EQ(colour(next), white);
+    EXPECT_EQ(t.C().SelectTag, "Star");
+
+    // Red when the visit ends: the next visit starts with both arrows white.
+    hover(w.lblPlanet[0], QPoint(2, 2));
+    hover(w.lblPlanet[2], QPoint(2, 2));
+    t.dg.Click(Form::frmSSControl, "cmdExit");
+    ASSERT_FALSE(w.isVisible());
+    GameState& s = t.dg.st;  // the ship steps back onto the star
+    s.SectorGrid[s.ShipSectorRow][s.ShipSectorCol] = kEmpty;
+    s.ShipSectorRow = s.ShipSectorCol = 4;
+    t.Open();
+    ASSERT_TRUE(t.C().Visiting);
+    EXPECT_EQ(colour(w.lblPlanet[0]), white);
+    EXPECT_EQ(colour(w.lblPlanet[2]), white);
+}
+
 // ---- What a new visit shows ------------------------------------------------------------------------
 
 TEST(frmSSControl, LeavingClearsThePicturesAndTheStarShowsNoPlanetsText) {
