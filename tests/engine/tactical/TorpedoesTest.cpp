@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tactical/Torpedoes.h"
+#include "engine/turn/Score.h"
 #include "state/Numeric.h"
 #include "support/WeaponsTestSupport.h"
 
@@ -449,6 +450,25 @@ TEST(TorpedoesTest, TheBlastOnTheShipsSectorHitsWhatTheCellHolds) {
         EXPECT_EQ(tg.st.ScoreCounterE, c.under == Under::DockedAtBase ? 1 : 0);
         EXPECT_EQ(!tg.host.Events("flare:").empty(), c.under == Under::Star);
     }
+}
+
+// The last hostiles fall together: two ships destroyed by one volley with one left take the
+// count below none, and the final report counts both.
+TEST(TorpedoesTest, AVolleyThatDestroysMoreShipsThanAreLeftCountsEach) {
+    ConstantRandom rng(0.5f);
+    WeaponsGame tg(rng);
+    tg.st.MissionType = 0;
+    tg.st.InitialZarvonis = 20;
+    tg.Zarvoni(1, 4, 6);
+    tg.Zarvoni(2, 2, 4);
+    tg.st.ZarvonisLeft = 1;
+    tg.st.TorpedoPlan = {WeaponsGame::Torpedo(4, 6), WeaponsGame::Torpedo(2, 4)};
+    TorpedoVolley(tg.game);
+    EXPECT_EQ(tg.st.ZarvoniEnergy[1], -1000);
+    EXPECT_EQ(tg.st.ZarvoniEnergy[2], -1000);
+    EXPECT_FALSE(tg.st.GameRunning);
+    EXPECT_EQ(tg.st.FinalOutcome, kOutcomeWon);
+    EXPECT_EQ(tg.st.FinalNum[0], "21 / 20 (0)");
 }
 
 TEST(TorpedoesTest, TheMorvShipDestroyedMidVolleyStopsTheFlightButTheActionEnds) {
