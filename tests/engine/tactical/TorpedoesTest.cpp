@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/tactical/Torpedoes.h"
 #include "engine/turn/Score.h"
 #include "state/Numeric.h"
@@ -411,14 +413,15 @@ TEST(TorpedoesTest, TheBlastHitsStarbasesAndTheShipBeside) {
     EXPECT_LT(near.st.ShieldLevel, 2000);
 }
 
-// The blast meets the ship's own sector by what the cell holds: a docked ship stands on its
-// starbase's sector, so the base takes the blast; a ship stopped on a star gets the star's flare.
-TEST(TorpedoesTest, TheBlastOnTheShipsSectorHitsWhatTheCellHolds) {
+// The blast meets the ship's own sector by what the cell holds, and the ship itself when it is
+// not docked: a docked ship stands on its starbase's sector, so the base takes the blast; a ship
+// stopped on a star takes the blast on its shields after the star's flare.
+TEST(TorpedoesTest, TheBlastOnTheShipsSectorHitsWhatTheCellHoldsAndTheShipUndocked) {
     enum class Under { Nothing, DockedAtBase, Star };
     struct Case {
         const char* what;
         Under under;
-        const char* line;  // the blast's line for the ship's sector
+        const char* line;  // the blast's line for what the cell holds
     };
     const Case cases[] = {
         {"in open space", Under::Nothing, "log:<KVBASIC0111>"},
@@ -443,12 +446,19 @@ TEST(TorpedoesTest, TheBlastOnTheShipsSectorHitsWhatTheCellHolds) {
         tg.st.TorpedoPlan = {WeaponsGame::Torpedo(4, 5, 2)};
         TorpedoVolley(tg.game);
         EXPECT_TRUE(tg.host.Saw(c.line));
-        EXPECT_EQ(tg.host.Saw("log:<KVBASIC0111>"), c.under == Under::Nothing);
-        EXPECT_EQ(tg.st.ShieldLevel < 2000, c.under == Under::Nothing);
-        // The base loses Int(0.5 x 1500 + 1500) / 3, and the player's record counts the shot.
+        const bool shipHit = c.under != Under::DockedAtBase;
+        EXPECT_EQ(tg.host.Saw("log:<KVBASIC0111>"), shipHit);
+        // Int(0.5 x 1500 + 1500) / 3 = 750 at the ship, on shields that absorb it all.
+        EXPECT_EQ(tg.st.ShieldLevel, shipHit ? 2000 - 750 : 2000);
+        // The base loses the same, and the player's record counts the shot.
         EXPECT_EQ(tg.st.Starbases[3][1], c.under == Under::DockedAtBase ? 39250 : base);
         EXPECT_EQ(tg.st.ScoreCounterE, c.under == Under::DockedAtBase ? 1 : 0);
         EXPECT_EQ(!tg.host.Events("flare:").empty(), c.under == Under::Star);
+        if (c.under == Under::Star) {
+            const auto& e = tg.host.events;
+            const auto star = std::find(e.begin(), e.end(), "log:<KVBASIC0095>");
+            EXPECT_NE(std::find(star, e.end(), "log:<KVBASIC0111>"), e.end());  // the flare first
+        }
     }
 }
 
