@@ -6,12 +6,10 @@
 #include "engine/turn/Refresh.h"
 #include "state/CommandLine.h"
 #include "state/Startup.h"
-#include "state/Utilities.h"
 
 namespace kv {
 
 void StartTheGame(Game& game, const std::vector<std::string>& args) {
-    PrintOutput(game, game.Text("Greeting") + " " + GetVersionString());
     EngineAction action(game);
     try {
         Main(game, JoinArguments(args), {ReturnFromMenu, RefreshAll});
