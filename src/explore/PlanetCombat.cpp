@@ -184,6 +184,8 @@ void MakeTreaty(Game& g) {
                    nl + g.Text("SSCONTRL0037"),
                0);
     SetPlanetBit(*p, 7, 1);
+    // Treaties formed count for the final report and the score.
+    g.st.ScoreCounterD = Clamp16(g.st.ScoreCounterD + 1LL);
     PassTime(g, static_cast<Single>(-Int(g.RndExact() * 7 + 8)));
 }
 
@@ -194,6 +196,9 @@ void BreakTreaty(Game& g) {
                g.Text("SSCONTRL0043") + AlienName(g) + g.Text("SSCONTRL0044") + g.st.NewLine + g.Text("SSCONTRL0045"),
                0);
     SetPlanetBit(*p, 7, 0);
+    // A broken treaty counts no more, so breaking and forming it again raises nothing; one that
+    // no treaty formed (its bit set by a script) has nothing to take back.
+    if (g.st.ScoreCounterD > 0) --g.st.ScoreCounterD;
     PassTime(g, static_cast<Single>(Int(g.RndExact() * 7 + 8)));
 }
 

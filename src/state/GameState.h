@@ -363,9 +363,9 @@ struct GameState {
     Long LastEnemyCount = 0;
 
     // ---- End-of-action refresh, alert condition and status lamps -----------------------------
-    // Turn-engine state kept for the whole run, not saved. The technology clock: refreshes
-    // counted towards the next rise of TechLevel, and the count at which it rises (0 = none
-    // drawn yet). The alarms of the current red or yellow spell.
+    // Turn-engine state, not saved. The technology clock: refreshes counted towards the next
+    // rise of TechLevel, and the count at which it rises (0 = none drawn yet); every new or
+    // loaded game starts it afresh. The alarms of the current red or yellow spell.
     Long TechTurnCounter = 0, TechRiseThreshold = 0;
     Flag RedAlertSounded = 0, YellowAlertSounded = 0;
     // What the windows show of it (they only draw this data): the general report's condition

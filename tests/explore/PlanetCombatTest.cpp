@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datafiles/SolarSystemFiles.h"
+#include "engine/turn/Upgrades.h"
 #include "explore/Console.h"
 #include "support/ConsoleTestSupport.h"
 
@@ -227,6 +228,34 @@ TEST(PlanetCombatTest, ATreatyIsMadeAndBrokenOnce) {
     EXPECT_EQ(AlienNameIndex(-3), 253);
     EXPECT_EQ(AlienNameIndex(-256), 0);
     EXPECT_EQ(AlienNameIndex(300), 44);
+}
+
+// Treaties formed count for the final report and the score while they stand: forming one counts
+// it, breaking it takes it back, so breaking and forming it again raises nothing. A treaty that
+// no treaty of this game formed (its planet's bit set by a script) takes nothing when broken, and
+// a new game starts with none.
+TEST(PlanetCombatTest, ATreatyCountsWhileItStands) {
+    ConstantRandom rng(0.5f);
+    CombatGame tg(rng);
+    GameState& s = tg.st;
+    PlanetCombat(tg.game, "TREATY");
+    PlanetCombat(tg.game, "TREATY");
+    EXPECT_EQ(s.ScoreCounterD, 1);
+    for (int i = 0; i < 3; ++i) {
+        PlanetCombat(tg.game, "NOTREATY");
+        EXPECT_EQ(s.ScoreCounterD, 0);
+        PlanetCombat(tg.game, "TREATY");
+        EXPECT_EQ(s.ScoreCounterD, 1);
+    }
+    PlanetCombat(tg.game, "NOTREATY");
+    PlanetCombat(tg.game, "SFH");  // the treaty bit, set by a script
+    ASSERT_EQ(TestPlanetBit(tg.Planet(), 7), 1);
+    PlanetCombat(tg.game, "NOTREATY");
+    EXPECT_EQ(s.ScoreCounterD, 0);
+
+    PlanetCombat(tg.game, "TREATY");
+    ResetGameState(tg.game);
+    EXPECT_EQ(s.ScoreCounterD, 0);
 }
 
 TEST(PlanetCombatTest, StockChangesStayInTheirFieldsRange) {

@@ -162,6 +162,8 @@ TEST(SaveGame, RoundTripsEveryItemAndTheLog) {
     a.tg.game.st.GameChanged = kTrue;
     // The highest planet flag bits (47 to 49) give a 15-digit whole part.
     a.tg.game.st.StarSystem(8, 8, 1).Planets[9].PlanetBits = ((int64_t{5} << 47) + 5) * 10000 + 1;
+    // More hostiles destroyed than were left to destroy.
+    a.tg.game.st.ZarvonisLeft = -4;
     const std::vector<std::string> log = {"Kapit\xC3\xA4n's log", "", "line, with comma"};
     ASSERT_TRUE(SaveGame(a.tg.game, dir.Path() + "round.KVW", log));
     EXPECT_FALSE(a.tg.game.st.GameChanged);
@@ -185,6 +187,7 @@ TEST(SaveGame, RoundTripsEveryItemAndTheLog) {
     EXPECT_EQ(s.ShieldFactor, 0.8f * 0.8f);
     EXPECT_EQ(s.TimeLeft, 12.345678f);
     EXPECT_EQ(s.TechLevel, 6.25);
+    EXPECT_EQ(s.ZarvonisLeft, -4);
     EXPECT_EQ(s.ConditionText, "*RED*");
     EXPECT_EQ(s.RetrofitButtonTag, (std::array<std::string, 5>{"3", "", "12", "", "7"}));
     EXPECT_EQ(s.StarSystem(3, 3, 4), a.tg.game.st.StarSystem(3, 3, 4));

@@ -21,7 +21,9 @@ int SecondsShown(const GameState& s) {
 void Blast(Game& g) {
     GameState& s = g.st;
     const int r = s.ShipQuadrantRow, c = s.ShipQuadrantCol;
-    if (InGalaxy(r, c)) TakeFromCount(s.ZarvonisLeft, static_cast<long long>(Int(s.Galaxy[r][c] / 100.0)));
+    // The ships left count every ship the blast takes, below none too.
+    const long long shipsHere = InGalaxy(r, c) ? static_cast<long long>(Int(s.Galaxy[r][c] / 100.0)) : 0;
+    s.ZarvonisLeft = Clamp16(s.ZarvonisLeft - shipsHere);
     int flagged = 0;
     for (int k = 1; k <= 10; ++k) flagged += std::abs(s.ZarvoniFlags[k]);
     TakeFromCount(s.FlaggedZarvonis, flagged);
@@ -30,7 +32,7 @@ void Blast(Game& g) {
         s.ZarvoniBaseDestroyed = 1;
         s.ZarvoniBase[5] = -1000;
         for (int i = 1; i <= 4; ++i) s.ZarvoniBase[i] = 0;
-        TakeFromCount(s.ZarvonisLeft, s.ZarvoniBaseShips);
+        s.ZarvonisLeft = Clamp16(static_cast<long long>(s.ZarvonisLeft) - s.ZarvoniBaseShips);
     }
     for (int b = 1; b <= 3; ++b) {
         if (s.Starbases[3][b] >= 0 && s.Starbases[1][b] == r && s.Starbases[2][b] == c) {

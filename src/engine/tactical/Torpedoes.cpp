@@ -240,15 +240,9 @@ private:
                 const Single F = static_cast<Single>(2 * d / k * 3);
                 if (F == 0 || d > k / 2.0 || !InGrid(r) || !InGrid(c)) continue;
                 // What the cell holds takes the blast: a docked ship stands on its starbase's
-                // sector, so the base is hit; a ship stopped on a star gets the star's flare.
+                // sector, so the base is hit; a ship stopped on a star is hit after the star's
+                // flare.
                 switch (s.SectorGrid[r][c]) {
-                    case kShip:
-                        if (s.Docked) break;
-                        PrintOutput(g_, g_.Text("KVBASIC0111"));
-                        ShieldHit(g_, CInt(HeavyHit() / F));
-                        Pause(g_, 0.1);
-                        if (!s.GameRunning) return Outcome::GameOver;
-                        break;
                     case kStarbase: {
                         const int n = s.QuadStarbase;
                         if (n < 1 || n > 3) {
@@ -290,6 +284,13 @@ private:
                     case kZarvoni: ShipHit(k, r, c, false, F); break;
                     case kCloaked: ShipHit(k, r, c, true, F); break;
                     default: break;
+                }
+                // The player's ship, wherever it stands undocked: in open space or on a star.
+                if (r == s.ShipSectorRow && c == s.ShipSectorCol && !s.Docked) {
+                    PrintOutput(g_, g_.Text("KVBASIC0111"));
+                    ShieldHit(g_, CInt(HeavyHit() / F));
+                    Pause(g_, 0.1);
+                    if (!s.GameRunning) return Outcome::GameOver;
                 }
             }
         }

@@ -22,8 +22,9 @@ inline constexpr Integer kOutcomeFailed = 0;
 inline constexpr Integer kOutcomeNone = 47;  // mission type 3 has no verdict
 
 // The mission rating and verdict by mission type: a won mission rates 800 (1000 in mission
-// type 1, and 25 more per hostile ship below zero left in type 0); a failed one rates its
-// progress scaled by the game length. Mission type 3 rates 0 with no verdict.
+// type 1), and in type 0 25 more per hostile ship destroyed beyond those left to destroy (the
+// count of ships left below zero); a failed one rates its progress scaled by the game length.
+// Mission type 3 rates 0 with no verdict.
 struct MissionRating {
     Integer rating = 0;
     Integer outcome = kOutcomeFailed;

@@ -4,20 +4,16 @@
 #include <QDir>
 #include <QTime>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 
-#include "engine/turn/Refresh.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
 #include "ui/platform/QtSettingsStore.h"
-#include "state/CommandLine.h"
 #include "state/Game.h"
-#include "state/Startup.h"
-#include "state/Utilities.h"
 #include "ui/app/DesktopPlatform.h"
 #include "ui/app/FormList.h"
 #include "ui/app/NoLanguage.h"
+#include "ui/app/StartUp.h"
 #include "ui/host/QtHost.h"
 
 int main(int argc, char** argv) {
@@ -65,17 +61,6 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    kv::PrintOutput(game, game.Text("Greeting") + " " + kv::GetVersionString());
-    {
-        // Start-up is the game's first action: the player's input waits for its end. A fault in
-        // it (a window it needs that is not built) is reported, and the program goes on.
-        kv::EngineAction action(game);
-        try {
-            kv::Main(game, kv::JoinArguments(args), {kv::ReturnFromMenu, kv::RefreshAll});
-        } catch (const std::exception& e) {
-            qWarning("start-up: %s", e.what());
-            kv::ReportError(game, kv::ErrorNumber(e), "KVMAIN : Main", "<none> ");
-        }
-    }
+    kv::StartTheGame(game, args);
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/tactical/Destroy.h"
 #include "engine/tactical/Tactical.h"
 #include "engine/turn/Morv.h"
@@ -274,6 +276,42 @@ TEST(DestroyTest, AFlagLeftInAnotherQuadrantDoesNotHideAKill) {
     EXPECT_EQ(s.Galaxy[4][4], 0);
     EXPECT_EQ(s.ZarvonisLeft, 2);
     EXPECT_EQ(s.FlaggedZarvonis, 1);
+}
+
+// The count of hostiles left follows every kill below none: more ships can fall than were left
+// to destroy (several in one volley, a captured base's docked ships), and a won mission rates
+// each one below none.
+TEST(DestroyTest, TheShipsLeftFollowEveryKillBelowNone) {
+    struct Case {
+        const char* what;
+        std::function<int(HostileGame&)> place;  // what the kill takes; returns its slot
+        std::function<void(HostileGame&, int)> kill;
+        int left;
+    };
+    const auto capturedBase = [](HostileGame& hg) {
+        hg.AddZarvoniBase(6, 2, 100, true);
+        hg.st.ZarvoniBaseShips = 3;
+        return 0;
+    };
+    const Case cases[] = {
+        {"a ship destroyed", [](HostileGame& hg) { return hg.AddZarvoni(3, 6); },
+         [](HostileGame& hg, int slot) { DestroyZarvoniShip(hg.game, slot); }, -1},
+        {"a cloaked ship destroyed", [](HostileGame& hg) { return hg.AddCloaked(7, 2); },
+         [](HostileGame& hg, int slot) { DestroyCloakedShip(hg.game, slot); }, -1},
+        {"a captured base with three ships docked destroyed", capturedBase,
+         [](HostileGame& hg, int) { DestroyZarvoniBase(hg.game); }, -3},
+        {"a captured base with three ships docked taken by the Morv", capturedBase,
+         [](HostileGame& hg, int) { DestroyStarbase(hg.game, 0); }, -3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConstantRandom rng(0.5f);
+        HostileGame hg(rng);
+        const int slot = c.place(hg);
+        hg.st.ZarvonisLeft = 0;
+        c.kill(hg, slot);
+        EXPECT_EQ(hg.st.ZarvonisLeft, c.left);
+    }
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ TEST(SelfDestructTest, TheCountdownRunsTenSecondsAndTheBlastTakesTheQuadrant) {
     EXPECT_TRUE(tg.host.Saw("modal:frmShip"));
 }
 
-TEST(SelfDestructTest, TheBlastNeverTakesTheCountsBelowZero) {
+// The ships left count every ship the blast takes, below none too; the count of ships counted
+// when they were disabled has none to give back.
+TEST(SelfDestructTest, TheBlastTakesTheShipsLeftBelowZero) {
     ConstantRandom rng(0.5f);
     DestructGame tg(rng);
     tg.CountdownRunsOut();
@@ -117,7 +119,7 @@ TEST(SelfDestructTest, TheBlastNeverTakesTheCountsBelowZero) {
         return kOK;
     };
     SelfDestruct(tg.game);
-    EXPECT_EQ(left, 0);
+    EXPECT_EQ(left, 2 - 3 - 2);
     EXPECT_EQ(flagged, 0);
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/tactical/Torpedoes.h"
+#include "engine/turn/Score.h"
 #include "state/Numeric.h"
 #include "support/WeaponsTestSupport.h"
 
@@ -410,14 +413,15 @@ TEST(TorpedoesTest, TheBlastHitsStarbasesAndTheShipBeside) {
     EXPECT_LT(near.st.ShieldLevel, 2000);
 }
 
-// The blast meets the ship's own sector by what the cell holds: a docked ship stands on its
-// starbase's sector, so the base takes the blast; a ship stopped on a star gets the star's flare.
-TEST(TorpedoesTest, TheBlastOnTheShipsSectorHitsWhatTheCellHolds) {
+// The blast meets the ship's own sector by what the cell holds, and the ship itself when it is
+// not docked: a docked ship stands on its starbase's sector, so the base takes the blast; a ship
+// stopped on a star takes the blast on its shields after the star's flare.
+TEST(TorpedoesTest, TheBlastOnTheShipsSectorHitsWhatTheCellHoldsAndTheShipUndocked) {
     enum class Under { Nothing, DockedAtBase, Star };
     struct Case {
         const char* what;
         Under under;
-        const char* line;  // the blast's line for the ship's sector
+        const char* line;  // the blast's line for what the cell holds
     };
     const Case cases[] = {
         {"in open space", Under::Nothing, "log:<KVBASIC0111>"},
@@ -442,13 +446,39 @@ TEST(TorpedoesTest, TheBlastOnTheShipsSectorHitsWhatTheCellHolds) {
         tg.st.TorpedoPlan = {WeaponsGame::Torpedo(4, 5, 2)};
         TorpedoVolley(tg.game);
         EXPECT_TRUE(tg.host.Saw(c.line));
-        EXPECT_EQ(tg.host.Saw("log:<KVBASIC0111>"), c.under == Under::Nothing);
-        EXPECT_EQ(tg.st.ShieldLevel < 2000, c.under == Under::Nothing);
-        // The base loses Int(0.5 x 1500 + 1500) / 3, and the player's record counts the shot.
+        const bool shipHit = c.under != Under::DockedAtBase;
+        EXPECT_EQ(tg.host.Saw("log:<KVBASIC0111>"), shipHit);
+        // Int(0.5 x 1500 + 1500) / 3 = 750 at the ship, on shields that absorb it all.
+        EXPECT_EQ(tg.st.ShieldLevel, shipHit ? 2000 - 750 : 2000);
+        // The base loses the same, and the player's record counts the shot.
         EXPECT_EQ(tg.st.Starbases[3][1], c.under == Under::DockedAtBase ? 39250 : base);
         EXPECT_EQ(tg.st.ScoreCounterE, c.under == Under::DockedAtBase ? 1 : 0);
         EXPECT_EQ(!tg.host.Events("flare:").empty(), c.under == Under::Star);
+        if (c.under == Under::Star) {
+            const auto& e = tg.host.events;
+            const auto star = std::find(e.begin(), e.end(), "log:<KVBASIC0095>");
+            EXPECT_NE(std::find(star, e.end(), "log:<KVBASIC0111>"), e.end());  // the flare first
+        }
     }
+}
+
+// The last hostiles fall together: two ships destroyed by one volley with one left take the
+// count below none, and the final report counts both.
+TEST(TorpedoesTest, AVolleyThatDestroysMoreShipsThanAreLeftCountsEach) {
+    ConstantRandom rng(0.5f);
+    WeaponsGame tg(rng);
+    tg.st.MissionType = 0;
+    tg.st.InitialZarvonis = 20;
+    tg.Zarvoni(1, 4, 6);
+    tg.Zarvoni(2, 2, 4);
+    tg.st.ZarvonisLeft = 1;
+    tg.st.TorpedoPlan = {WeaponsGame::Torpedo(4, 6), WeaponsGame::Torpedo(2, 4)};
+    TorpedoVolley(tg.game);
+    EXPECT_EQ(tg.st.ZarvoniEnergy[1], -1000);
+    EXPECT_EQ(tg.st.ZarvoniEnergy[2], -1000);
+    EXPECT_FALSE(tg.st.GameRunning);
+    EXPECT_EQ(tg.st.FinalOutcome, kOutcomeWon);
+    EXPECT_EQ(tg.st.FinalNum[0], "21 / 20 (0)");
 }
 
 TEST(TorpedoesTest, TheMorvShipDestroyedMidVolleyStopsTheFlightButTheActionEnds) {

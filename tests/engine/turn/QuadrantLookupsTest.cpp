@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/turn/QuadrantLookups.h"
+#include "engine/turn/Score.h"
 #include "state/ConsoleState.h"
 #include "support/GalaxyTestSupport.h"
 
@@ -118,9 +119,9 @@ TEST(GalaxyLookups, ADestroyedShipIsCountedOnce) {
 }
 
 // In mission types 0 and 2 nothing recounts the ships left: once the count has reached 0
-// (more ships arrived than were placed), a disabled ship leaves it at 0, as the destroy
-// handlers do, instead of taking it below.
-TEST(GalaxyLookups, TheShipsLeftNeverFallBelowNone) {
+// (more ships arrived than were placed), a disabled ship still takes it below, and the score of
+// mission type 2 counts that ship among those destroyed.
+TEST(GalaxyLookups, TheShipsLeftFallBelowNone) {
     ConstantRandom rng(0.5f);
     GalaxyGame gg(rng);
     GameState& s = gg.game.st;
@@ -132,9 +133,11 @@ TEST(GalaxyLookups, TheShipsLeftNeverFallBelowNone) {
     s.ZarvoniShips[1][1] = 6;
     s.ZarvoniShips[2][1] = 7;
 
+    const Integer score = ComputeScore(s).value_or(0);
     RecordEnemyDestroyed(gg.game, 1);
 
-    EXPECT_EQ(s.ZarvonisLeft, 0);
+    EXPECT_EQ(s.ZarvonisLeft, -1);
+    EXPECT_EQ(ComputeScore(s).value_or(0), score + 4);  // 4 a ship destroyed
     EXPECT_EQ(s.FlaggedZarvonis, 1);
     EXPECT_EQ(s.Galaxy[3][4], 0);
 }

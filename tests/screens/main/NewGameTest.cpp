@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/turn/EndGame.h"
 #include "engine/turn/Refresh.h"
 #include "screens/main/MenuTestSupport.h"
 #include "state/Configs.h"
@@ -180,6 +181,51 @@ TEST(NewGameTest, HiddenSkillLevelBriefsOnTheBackground) {
     EXPECT_EQ(GetGoodPlayer(m.g), 5);
     EXPECT_FALSE(m.host.Saw("background:<MENU0069>"));
     EXPECT_FALSE(m.host.Saw("background:<Enemys><MENU0037>"));
+}
+
+// The technology clock belongs to one game. A game started over a running one or after an
+// ended one (no refresh runs between), or loaded (the file keeps no clock), counts from nothing:
+// its first refresh draws a fresh threshold and raises no level, however far the game before
+// had counted.
+TEST(NewGameTest, EveryNewOrLoadedGameStartsItsOwnTechnologyClock) {
+    enum class Start { OverARunningGame, AfterAnEndedGame, Loaded };
+    for (Start start : {Start::OverARunningGame, Start::AfterAnEndedGame, Start::Loaded}) {
+        SCOPED_TRACE(static_cast<int>(start));
+        MenuGame m;
+        m.st.MissionType = 0;
+        m.st.SkillLevel = 3;
+        m.st.UpgradesOn = kTrue;
+        NewGame(m.g);
+        ReturnFromMenu(m.g);
+        ASSERT_TRUE(m.st.GameRunning);
+        ASSERT_EQ(m.st.TechLevel, 3);
+        if (start == Start::Loaded) {
+            ASSERT_TRUE(SaveGame(m.g, m.scratch.Saves() + "clock", {}));
+        }
+        // A long game: its count has passed the threshold, so its next refresh would raise the level.
+        m.st.TechTurnCounter = 40;
+        m.st.TechRiseThreshold = 39;
+        if (start == Start::AfterAnEndedGame) EndGame(m.g);
+        m.st.GameChanged = kFalse;
+        m.host.answers = {kYes};  // clear the message log
+        m.host.modal[Form::frmDifficulty] = [] { return kOK; };
+        if (start == Start::Loaded) {
+            ASSERT_TRUE(LoadGame(m.g, m.scratch.Saves() + "clock"));
+        } else {
+            NewGame(m.g);
+            ASSERT_TRUE(m.st.GameRunning);
+        }
+        EXPECT_EQ(m.st.TechTurnCounter, 0);
+        EXPECT_EQ(m.st.TechRiseThreshold, 0);
+
+        if (start == Start::Loaded)
+            RefreshAll(m.g);
+        else
+            ReturnFromMenu(m.g);
+        EXPECT_EQ(m.st.TechLevel, 3);
+        EXPECT_GE(m.st.TechRiseThreshold, 21);  // Int(3 x 7 + 3 x 5 Rnd)
+        EXPECT_EQ(m.st.TechTurnCounter, 1);
+    }
 }
 
 }  // namespace

@@ -183,8 +183,8 @@ void Counters(const GameState& s, Rules& r, bool ended = false) {
         const char* name;
         long value;
     };
+    // ZarvonisLeft is not among them: more hostiles can be destroyed than were left to destroy.
     const Count counts[] = {
-        {"ZarvonisLeft", s.ZarvonisLeft},
         {"ZarvonisCounted", s.ZarvonisCounted},
         {"InitialZarvonis", s.InitialZarvonis},
         {"FlaggedZarvonis", s.FlaggedZarvonis},
