@@ -117,8 +117,9 @@ void ResetGameState(Game& g, UpgradeGrant grant) {
     s.MorvShipsDestroyed = 0;
     s.FlaggedZarvonis = 0;
     s.TacticalQuadRow = s.TacticalQuadCol = s.PrevQuadRow = s.PrevQuadCol = 0;
-    // Treaties formed count for this game only (a load reads its own count).
-    s.ScoreCounterD = 0;
+    // The hostile base's captures and the treaties formed count for this game only, as every
+    // other statistic of the final report does (a load reads its own counts).
+    s.ScoreCounterB = s.ScoreCounterD = 0;
     // The technology clock starts afresh with every new or loaded game (a saved game keeps no
     // clock): its first refresh draws a new threshold, whatever the game before had counted.
     s.TechTurnCounter = s.TechRiseThreshold = 0;

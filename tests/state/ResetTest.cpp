@@ -83,7 +83,8 @@ TEST(ResetGameState, EmptiesTheGameAndFillsTheStores) {
     s.StarbaseFlags[3] = kTrue;
     s.ZarvoniFlags[10] = kTrue;
     s.CloakedPerQuadrant[7][7] = 2;
-    s.ScoreCounterB = 6;  // not among the counters a reset clears
+    s.ScoreCounterB = 6;  // the captures of the game before count no more
+    s.ScoreCounterD = 2;
     s.ZarvoniBaseKnown = kTrue;
     s.MissionType = 2;
     s.SkillLevel = 3;
@@ -105,7 +106,8 @@ TEST(ResetGameState, EmptiesTheGameAndFillsTheStores) {
     EXPECT_EQ(s.StarbaseFlags[3], 0);
     EXPECT_EQ(s.ZarvoniFlags[10], 0);
     EXPECT_EQ(s.CloakedPerQuadrant[7][7], 0);
-    EXPECT_EQ(s.ScoreCounterB, 6);
+    EXPECT_EQ(s.ScoreCounterB, 0);
+    EXPECT_EQ(s.ScoreCounterD, 0);
     EXPECT_EQ(s.ZarvoniBaseKnown, kTrue);
     EXPECT_EQ(s.QuadrantChanged, kTrue);
     EXPECT_EQ(s.WarpFactor, 10.0f);
