@@ -201,7 +201,15 @@ bool HighScoreSubmitter::cmdSubmit_Click(int index, const HighScoreRecord& recor
 
 bool HighScoreSubmitter::cmdView_Click(const std::string& listKind) {
     const std::string page = listKind.empty() ? "/kestrava" : "/kestrava/" + listKind + ".shtml";
-    return OpenURL(endpoints_.webHost + page, [this](const std::string& url) { return view_.OpenInBrowser(url); });
+    std::string address;
+    const bool opened = OpenURL(endpoints_.webHost + page, [this, &address](const std::string& url) {
+        address = url;
+        return view_.OpenInBrowser(url);
+    });
+    // A desktop without a browser for the page says nothing itself: the player is told the
+    // list's address, to open it by hand.
+    if (!opened) MessageBox(g_, -1, g_.Text("ListNotOpened") + g_.st.NewLine + address, kOKOnly | kExclamation);
+    return opened;
 }
 
 }  // namespace kv

@@ -61,6 +61,7 @@ public:
     void ApplyLanguage() override {}
     bool IsFormVisible(Form) override { return false; }
     void ShowForm(Form) override {}
+    void ShowFormInactive(Form) override {}
     void HideForm(Form) override {}
     int ShowFormChecked(Form) override { return 0; }
     void BringToFront(Form) override {}

@@ -316,6 +316,9 @@ public:
     // Shows a window modeless (which activates it and gives it the focus, but for the background) or hides it.
     virtual void ShowForm(Form form) = 0;
     virtual void HideForm(Form form) = 0;
+    // Shows a hidden window modeless without activating it: the focus stays where it is. A window
+    // that shows already is left as it is (neither raised nor activated).
+    virtual void ShowFormInactive(Form form) = 0;
     // Shows a window modeless as ShowForm does, unless a modal window is open, which a modeless
     // window cannot be shown over: returns 0 when shown, 401 when refused (nothing changes).
     virtual int ShowFormChecked(Form form) = 0;

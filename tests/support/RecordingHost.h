@@ -215,6 +215,11 @@ public:
         visible.insert(form);
         Log(std::string("show:") + Name(form));
     }
+    void ShowFormInactive(Form form) override {
+        if (visible.count(form)) return;
+        visible.insert(form);
+        Log(std::string("show:") + Name(form));
+    }
     void HideForm(Form form) override {
         visible.erase(form);
         Log(std::string("hide:") + Name(form));

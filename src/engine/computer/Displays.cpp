@@ -177,6 +177,11 @@ void UpdateBars(Game& g) {
         default: break;
     }
 
+    // Once the game has ended there is no time left and no mission to show: the time given
+    // back, the goal still open or the share of systems explored would otherwise stay on the
+    // empty bars after the end has zeroed the rest.
+    if (!s.GameRunning) f[3] = f[4] = 0.0f;
+
     const int levelBars = s.MissionType == 3 ? 3 : 4;
     for (int i = 0; i < 5; ++i) {
         Single& v = f[static_cast<size_t>(i)];

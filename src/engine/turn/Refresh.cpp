@@ -249,8 +249,12 @@ void ResetDisplays(Game& g) {
     s.TimeLeft = 0;
     s.ZarvonisLeft = 0;
     UpdateBars(g);
-    // The upgrade indicators show no upgrade until the next game's grants colour them again.
-    for (int i = 1; i <= 5; ++i) s.UpgradeFillColor[i] = -1;
+    // The upgrade indicators show no upgrade until the next game's grants colour them again:
+    // neither a level's fill nor the grey border of a slot at the technology limit.
+    for (int i = 1; i <= 5; ++i) {
+        s.UpgradeFillColor[i] = -1;
+        s.UpgradeBorderColor[i] = 0;
+    }
     g.host.Refresh(View::UpgradeIndicators);
     s.StarbaseLine.clear();
     g.host.Refresh(View::StarbaseLine);

@@ -30,9 +30,12 @@ void ShowReports(Game& g) {
                                                 {Form::frmZarvoniReport, o.chkZarvoni},
                                                 {Form::frmDamageReport, o.chkDamage},
                                                 {Form::frmBaseReport, o.chkStarbase}};
+    // The reports come and go beside the window the player is in (the options, or the game
+    // windows after OK or Cancel): none takes the focus, and one that shows already is left as
+    // it is.
     for (const auto& [form, box] : reports) {
         if (box)
-            g.host.ShowForm(form);
+            g.host.ShowFormInactive(form);
         else
             g.host.HideForm(form);
     }
@@ -89,7 +92,8 @@ void ApplySettings(Game& g) {
     Dialog(g).txtCustomEnabled = o.optCustom;
 
     if (!g.host.IsFormVisible(Form::frmMenu)) ShowReports(g);
-    if (g.host.IsFormVisible(Form::frmOptions)) g.host.BringToFront(Form::frmOptions);
+    // The options come to the front as the window the player is in, with the focus.
+    if (g.host.IsFormVisible(Form::frmOptions)) g.host.ShowForm(Form::frmOptions);
 
     if (o.optColor) {
         g.host.SetBackgroundColor(o.lblColor);

@@ -18,6 +18,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -541,6 +542,19 @@ void QtHost::ShowForm(Form form) {
         // and covers the whole screen over every other window (frmBackground).
         if (form != Form::frmBackground) w->activateWindow();
     }
+}
+
+void QtHost::ShowFormInactive(Form form) {
+    QWidget* w = Window(form);
+    if (!w || w->isVisible()) return;
+    // The desktop is asked not to give the window the focus as it maps it; the request is taken
+    // back once shown, so that a later ShowForm activates the window as ever.
+    const bool quiet = w->testAttribute(Qt::WA_ShowWithoutActivating);
+    w->setAttribute(Qt::WA_ShowWithoutActivating);
+    w->show();
+    w->raise();
+    w->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    if (QWindow* handle = w->windowHandle(); handle && !quiet) handle->setProperty("_q_showWithoutActivating", {});
 }
 
 void QtHost::HideForm(Form form) {

@@ -192,6 +192,7 @@ public:
     void KeepLanguageFonts(const std::string& font, const std::string& serifFont) override;
     bool IsFormVisible(Form form) override;
     void ShowForm(Form form) override;
+    void ShowFormInactive(Form form) override;
     void HideForm(Form form) override;
     int ShowFormChecked(Form form) override;
     void BringToFront(Form form) override;

@@ -59,9 +59,18 @@ frmSubmitHS::frmSubmitHS(Game& g, const SubmitHSData& data, ScoreEndpoints endpo
     lblName = MakeLabel(this, "lblName");
     lblSN = MakeLabel(this, "lblSN");
     lblCode = MakeLabel(this, "lblCode");
-    lblComments = MakeLabel(this, "lblComments");
-    lblComments->setFixedSize(237, 49);  // 3555 x 735 twips
+    // The comment keeps its fixed area of 3555 x 735 twips, within which it runs onto further
+    // lines; the lines the area cannot show at once scroll into view.
+    commentsArea_ = new QScrollArea(this);
+    commentsArea_->setFixedSize(237, 49);
+    commentsArea_->setFrameShape(QFrame::NoFrame);
+    commentsArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    commentsArea_->setWidgetResizable(true);
+    lblComments = MakeLabel(commentsArea_, "lblComments");
     lblComments->setWordWrap(true);
+    commentsArea_->setWidget(lblComments);
+    commentsArea_->viewport()->setAutoFillBackground(false);
+    lblComments->setAutoFillBackground(false);
     QLabel* values[4] = {lblName, lblSN, lblCode, lblComments};
     for (QLabel* v : values) v->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
@@ -70,7 +79,7 @@ frmSubmitHS::frmSubmitHS(Game& g, const SubmitHSData& data, ScoreEndpoints endpo
         lblLine[i] = MakeLabel(this, "");
         lblLine[i]->setObjectName(QStringLiteral("lblLine(%1)").arg(i));
         grid->addWidget(lblLine[i], i, 0, Qt::AlignLeft | Qt::AlignTop);
-        grid->addWidget(values[i], i, 1, Qt::AlignRight | Qt::AlignTop);
+        grid->addWidget(i == 3 ? static_cast<QWidget*>(commentsArea_) : values[i], i, 1, Qt::AlignRight | Qt::AlignTop);
     }
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : cmdSubmit) buttons->addWidget(b);
@@ -112,7 +121,8 @@ void frmSubmitHS::Fill(const SubmitHSData& d) {
     QFont windowFont = font();
     windowFont.setFamily(lblComments->font().family());
     setFont(windowFont);
-    const bool tooWide = QFontMetrics(windowFont).horizontalAdvance(lblComments->text()) > lblComments->width();
+    // The label's width is that of its area (the label follows the area as it is laid out).
+    const bool tooWide = QFontMetrics(windowFont).horizontalAdvance(lblComments->text()) > commentsArea_->width();
     lblComments->setAlignment((tooWide ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop);
 
     lblStatus->setText(Q(d.lblStatus));

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QUrl>
 #include <array>
 #include <functional>
@@ -64,6 +65,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QScrollArea* commentsArea_;  // the comment's fixed area, holding lblComments
     const SubmitHSData& data_;
     HighScoreSubmitter submitter_;
     // How a button's handler runs: at once, or through the host's busy guard.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/turn/EndGame.h"
+#include "state/DisplayData.h"
+#include "state/ShipValues.h"
 #include "support/TurnTestSupport.h"
 
 namespace kv::test {
@@ -155,6 +157,40 @@ TEST(EndGameTest, EndGameStopsTheGameShowsTheFinalReportThenBlanksTheDisplays) {
     EXPECT_TRUE(tg.host.visible.count(Form::frmOutput));
     EXPECT_TRUE(tg.host.visible.count(Form::frmFinalReport));
     EXPECT_TRUE(tg.game.TimerEnabled(Timer::frmFinalReport_tmrMenu));
+}
+
+// Whatever the mission, an ended game leaves every status bar empty and no upgrade indicator
+// marked: neither the time given back, nor the goal still open, nor the share of systems
+// explored, nor a slot at the technology limit.
+TEST(EndGameTest, EndGameLeavesEveryBarEmptyAndNoUpgradeMarked) {
+    for (int type = 0; type <= 3; ++type) {
+        ConstantRandom rng(0.5f);
+        TurnGame tg(rng);
+        GameState& s = tg.st;
+        Name(s);
+        s.MissionType = static_cast<Integer>(type);
+        s.InitialZarvonis = s.ZarvonisCounted = 10;
+        s.ZarvonisLeft = 4;
+        s.TotalTime = 12;
+        s.TimeOffset = 11;  // treaties gave that much time back
+        s.MissionGoal = 5;
+        s.GoalBySystems = 1;
+        s.GoalSystemsDone = 1;
+        s.GoalProgress = 2;
+        s.KnownGalaxy[4][4] = 3;  // three star systems charted
+        s.UpgradeTable[2] = s.TechLevel;
+        s.UpgradeFillColor[2] = UpgradeLevelColor(s.TechLevel);
+        s.UpgradeBorderColor[2] = kUpgradeLimitBorder;
+
+        EndGame(tg.game);
+
+        const BarsDisplay& b = tg.game.displays.bars;
+        for (size_t i = 0; i < 5; ++i) EXPECT_EQ(b.Tag[i], "0") << "mission " << type << ", bar " << i;
+        EXPECT_EQ(b.Marker[3].y, 1.0) << type;
+        EXPECT_EQ(b.Marker[4].y, 1.0) << type;
+        EXPECT_EQ(s.UpgradeFillColor[2], -1) << type;
+        EXPECT_EQ(s.UpgradeBorderColor[2], 0) << type;
+    }
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ TEST_F(OptionsDialogTest, ApplyCarriesTheControlsIntoTheGame) {
     o.optSRSPic = 2;
     o.chkLarge = 1, o.chkCoord = 1;
     o.chkGeneral = 0;
+    // The general report and the starbase report are up; the starbase report stays as it is.
+    tg.host.visible = {Form::frmGeneralReport, Form::frmBaseReport};
     ApplySettings(g);
     EXPECT_TRUE(o.optLong);  // 7 became 12: one row
     EXPECT_EQ(o.CommandBarColumns, 12);
@@ -67,6 +69,7 @@ TEST_F(OptionsDialogTest, ApplyCarriesTheControlsIntoTheGame) {
     EXPECT_EQ(tg.st.SRSDrawOption, 3);
     EXPECT_TRUE(tg.host.Saw("hide:frmGeneralReport"));
     EXPECT_TRUE(tg.host.Saw("show:frmDamageReport"));
+    EXPECT_FALSE(tg.host.Saw("show:frmBaseReport"));
     EXPECT_TRUE(tg.host.Saw("refresh:CommandBar"));
 
     o.optTall = false, o.optLong = false, o.optCustom = true, o.txtCustom = "3";

@@ -861,6 +861,7 @@ private:
         }
         if (finalReports_ != 1) Fail("the final report came up " + std::to_string(finalReports_) + " times");
         record_.ending = Classify();
+        for (const auto& v : EndedDisplayViolations(g_)) Fail("after the end: " + v);
         if (record_.ending == Ending::Unexplained) Fail("the game ended in no way a game ends");
     }
     Ending Classify() const {

@@ -133,6 +133,7 @@ public:
         Show(form);
         if (form == Form::frmFinalReport && onFinalReport) onFinalReport();
     }
+    void ShowFormInactive(Form form) override { Show(form); }
     void HideForm(Form form) override { Hide(form); }
     void Show(Form form) { visible_.insert(form); }
     void Hide(Form form) { visible_.erase(form); }

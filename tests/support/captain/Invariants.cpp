@@ -4,6 +4,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/turn/Condition.h"
+#include "state/DisplayData.h"
+
 namespace kv::test {
 namespace {
 
@@ -292,6 +295,26 @@ std::vector<std::string> EndedGameViolations(const GameState& s) {
     r.Check(s.GameRunning == kFalse, "the game still runs");
     Counters(s, r, true);
     r.Check(!s.FinalRating.empty(), "no final report");
+    return r.out;
+}
+
+std::vector<std::string> EndedDisplayViolations(const Game& g) {
+    const GameState& s = g.st;
+    const BarsDisplay& bars = g.displays.bars;
+    Rules r;
+    for (size_t i = 0; i < bars.Tag.size(); ++i)
+        r.Check(bars.Tag[i] == "0", "status bar ", i, " shows ", bars.Tag[i], "%");
+    for (size_t i = 1; i <= 5; ++i) {
+        r.Check(s.UpgradeFillColor[i] == -1, "upgrade indicator ", i, " keeps its fill ", s.UpgradeFillColor[i]);
+        r.Check(s.UpgradeBorderColor[i] == 0, "upgrade indicator ", i, " keeps its border ", s.UpgradeBorderColor[i]);
+    }
+    for (int lamp = 1; lamp <= 6; ++lamp) r.Check(!GetStatusItem(s, lamp), "status lamp ", lamp, " is on");
+    for (size_t i = 1; i <= 8; ++i) r.Check(s.SystemDamage[i] == 0, "system ", i, " keeps its damage");
+    for (size_t i = 0; i < s.Chart.Labels.size(); ++i) {
+        const ChartLabel& label = s.Chart.Labels[i];
+        r.Check(!label.Border && label.BackColor == kChartCleared, "chart label ", i, " is not blank");
+    }
+    r.Check(s.StarbaseLine.empty(), "the starbase line still reads ", s.StarbaseLine);
     return r.out;
 }
 

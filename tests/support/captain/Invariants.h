@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "state/Game.h"
 #include "state/GameState.h"
 
 namespace kv::test {
@@ -35,5 +36,10 @@ std::vector<std::string> TimeViolations(const TimeMark& before, const GameState&
 // What an ended game shows in its final report (before the displays are reset): the game
 // stopped, the counters still not negative, a rating.
 std::vector<std::string> EndedGameViolations(const GameState& s);
+
+// What the displays still show of a game after its end has reset them: every status bar empty,
+// the upgrade indicators without fill or limit border, the lamps off, no system damaged, the
+// chart's labels blank and no starbase line.
+std::vector<std::string> EndedDisplayViolations(const Game& g);
 
 }  // namespace kv::test

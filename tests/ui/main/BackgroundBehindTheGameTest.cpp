@@ -108,12 +108,50 @@ TEST(BackgroundBehindTheGame, OptionsOkOrApplyShowsItBehindTheGameWithoutTakingT
         EXPECT_EQ(w.isVisible(), apply);
         QWidget* active = QApplication::activeWindow();
         if (apply) {
-            EXPECT_EQ(active, &w);
+            EXPECT_EQ(active, &w) << (active ? active->objectName().toStdString() : "no window");
         } else {
             bool game = false;
             for (int i = 1; i <= 30; ++i) game = game || (active && active == mg.host.FormWindow(FormTable(i)));
             EXPECT_TRUE(game) << (active ? active->objectName().toStdString() : "no window");
         }
+    }
+}
+
+// Beside the report windows, Apply leaves the focus in the options window, whether a background
+// shows or not and whether a report was up already or comes up now: Escape then hides the
+// options, as their close does.
+TEST(BackgroundBehindTheGame, ApplyLeavesTheFocusInTheOptionsBesideTheReports) {
+    struct Case {
+        const char* name;
+        bool background;
+        bool reportUp;  // the starbase report is up before the Apply
+    };
+    for (const Case& c : {Case{"reports up", false, true}, Case{"reports up, a background showing", true, true},
+                          Case{"the starbase report comes up", false, false}}) {
+        SCOPED_TRACE(c.name);
+        ConstantRandom rng(0.5f);
+        test::MenuGame mg(rng);
+        ShowTheGame(mg);
+        ShowReportWindows(mg.game);
+        frmOptions& w = OpenOptions(mg);
+        if (c.background) ChooseBackgroundAndOK(mg, w, Backdrop::Colour);
+        if (!c.reportUp) mg.host.HideForm(Form::frmBaseReport);
+        mg.Choose(Form::frmCommands, "mnuOptions");
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w.isVisible());
+        ASSERT_EQ(QApplication::activeWindow(), &w);
+
+        mg.Click(Form::frmOptions, "cmdApply");
+        QCoreApplication::processEvents();
+        QWidget* active = QApplication::activeWindow();
+        EXPECT_EQ(active, &w) << (active ? active->objectName().toStdString() : "no window");
+        EXPECT_TRUE(mg.host.IsFormVisible(Form::frmBaseReport));
+        // The player's Escape goes where the focus is.
+        if (active) {
+            QWidget* focus = active->focusWidget() ? active->focusWidget() : active;
+            test::DesktopGame::SendKey(focus, Qt::Key_Escape, QString());
+        }
+        EXPECT_FALSE(w.isVisible());
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/turn/Retrofit.h"
 #include "ui/dialogs/frmFinalReport.h"
 #include "ui/dialogs/frmRetrofit.h"
+#include "state/ShipValues.h"
 #include "state/WindowTable.h"
 #include "ui/main/MenuWindowsSupport.h"
 
@@ -116,6 +117,43 @@ TEST_F(BetweenGames, AnEndedMissionLeavesNeitherItsShieldNeedNorItsRetrofitsOnTh
     EXPECT_TRUE(barsAtTheMenu);
     EXPECT_FALSE(panelAtTheMenu);
     EXPECT_FALSE(lineAtTheMenu);
+}
+
+TEST_F(BetweenGames, AWonGameLeavesAnEmptyTimeBarAndUnmarkedUpgradesBehindTheMenu) {
+    NewGameFromTheMenu();
+    Act([&] { ReturnFromMenu(g); });
+    ASSERT_TRUE(s.GameRunning);
+    // The last hostile ship has gone, with much time given back; the energy slot stands at the
+    // technology limit.
+    s.ZarvonisLeft = 0;
+    s.MissionType = 0;
+    s.TimeOffset = s.TotalTime;
+    s.ScoreEligible = kFalse;  // no high-score offer
+    s.UpgradeTable[1] = s.TechLevel;
+    s.UpgradeBorderColor[1] = kUpgradeLimitBorder;
+    Act([&] { RefreshAll(g); });
+    ASSERT_FALSE(s.GameRunning);
+    ASSERT_TRUE(mg.host.IsFormVisible(Form::frmFinalReport));
+
+    // Behind the main menu after the report: the time bar holds no fill and no indicator the
+    // grey border of the limit.
+    QColor timeFill, upgradeBorder;
+    mg.script.modal[Form::frmMenu] = [&](QDialog& menu) {
+        QWidget* bar = mg.Control(Form::frmBars, "pnlBar(3)");
+        QWidget* upgrade = mg.Control(Form::frmGeneralReport, "lblUpgrade(1)");
+        if (bar) timeFill = bar->grab().toImage().pixelColor(bar->width() / 2, bar->height() / 2);
+        if (upgrade) upgradeBorder = upgrade->grab().toImage().pixelColor(0, upgrade->height() / 2);
+        menu.hide();
+    };
+    mg.Window<frmFinalReport>(Form::frmFinalReport)->close();
+    QEventLoop wait;
+    for (int i = 0; i < 100 && g.TimerEnabled(Timer::frmFinalReport_tmrMenu); ++i) {
+        QTimer::singleShot(20, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    ASSERT_FALSE(g.TimerEnabled(Timer::frmFinalReport_tmrMenu));
+    EXPECT_EQ(timeFill.name().toStdString(), "#c0c0c0");  // the bar's empty face
+    EXPECT_EQ(upgradeBorder.name().toStdString(), "#000000");
 }
 
 TEST_F(BetweenGames, TheFirstRefreshOfANewGameShowsTheConditionOfItsStartQuadrant) {

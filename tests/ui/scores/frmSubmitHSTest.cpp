@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "platform/SettingsStore.h"
@@ -8,6 +11,7 @@
 #include "ui/scores/frmSubmitHS.h"
 #include "state/Game.h"
 #include "state/NullHost.h"
+#include "ui/support/DesktopGame.h"
 
 namespace kv {
 namespace {
@@ -126,6 +130,66 @@ TEST(frmSubmitHS, AFailedSaveBringsTheButtonsBackAndEachOpeningStartsAfresh) {
     w.cmdSubmit[2]->click();
     EXPECT_TRUE(w.lblStatus->text().startsWith("Error: " + QString::fromStdString(homePath)));
     for (QPushButton* b : w.cmdSubmit) EXPECT_TRUE(b->isEnabled());
+}
+
+// The game's own window, opened by the desktop host as at a game's end.
+TEST(frmSubmitHS, ViewListSaysSoWhenTheDesktopCannotOpenTheList) {
+    const std::string url = std::string("http://") + kScoreWebHost + "/kestrava/captain.shtml";
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "the browser opens" : "no browser");
+        SeededRandom rng(1);
+        test::DesktopGame dg(rng);
+        std::vector<std::string> asked;
+        dg.script.modal[Form::frmSubmitHS] = [&](QDialog& d) {
+            auto* w = qobject_cast<frmSubmitHS*>(&d);
+            ASSERT_NE(w, nullptr);
+            w->openUrl = [&](const QUrl& page) {
+                asked.push_back(page.toString().toStdString());
+                return opens;
+            };
+            dg.Click(Form::frmSubmitHS, "cmdView");
+            d.reject();
+        };
+        dg.host.SubmitHighScore("Ann", "S-1", "12/34", "Hi", "captain");
+        EXPECT_EQ(asked, std::vector<std::string>{url});
+        if (opens) {
+            EXPECT_TRUE(dg.script.notices.empty());
+        } else {
+            // As the help page and the log say it: the player is told the address to open by hand.
+            EXPECT_EQ(dg.script.notices, std::vector<std::string>{"<ListNotOpened>" + dg.st.NewLine + url});
+            EXPECT_EQ(dg.script.styles, std::vector<long>{kOKOnly | kExclamation});
+        }
+    }
+}
+
+// A comment of several lines can be read whole in the window: its label holds every line, and
+// what of it the window does not show at once can be scrolled into view.
+TEST(frmSubmitHS, ALongCommentCanBeReadWhole) {
+    std::string comment;
+    while (comment.size() < 240) comment += "What a fight at the edge of the galaxy, ";
+    SeededRandom rng(1);
+    test::DesktopGame dg(rng);
+    bool checked = false;
+    dg.script.modal[Form::frmSubmitHS] = [&](QDialog& d) {
+        QApplication::processEvents();
+        auto* label = dg.Control<QLabel>(Form::frmSubmitHS, "lblComments");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), comment);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        QScrollArea* area = nullptr;
+        for (QWidget* p = label->parentWidget(); p && p != &d && !area; p = p->parentWidget())
+            area = qobject_cast<QScrollArea*>(p);
+        if (area) {
+            EXPECT_GE(area->verticalScrollBar()->maximum() + area->viewport()->height(), label->height());
+        } else {
+            const QRect shown(label->mapTo(&d, QPoint(0, 0)), label->size());
+            EXPECT_TRUE(d.rect().contains(shown));
+        }
+        checked = true;
+        d.reject();
+    };
+    dg.host.SubmitHighScore("Ann", "S-1", "12/34", comment, "captain");
+    EXPECT_TRUE(checked);
 }
 
 }  // namespace
