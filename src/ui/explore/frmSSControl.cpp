@@ -535,8 +535,12 @@ bool frmSSControl::eventFilter(QObject* watched, QEvent* event) {
             key = 13;
         else if (e->key() == Qt::Key_Tab)
             key = 9;
-        else if (e->text().size() == 1)
-            key = e->text()[0].unicode();
+        else if (e->text().size() == 1) {
+            // Delete types the control character 127: an editing key like Backspace, which the
+            // box takes however full the notes are. So does every key typing a control character.
+            const QChar ch = e->text()[0];
+            if (ch.unicode() <= 31 || ch.category() != QChar::Other_Control) key = ch.unicode();
+        }
         if (key == 0) return false;
         return txtNotes_KeyPress(key);
     }
