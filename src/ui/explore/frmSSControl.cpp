@@ -477,8 +477,12 @@ bool frmSSControl::Clicked(QWidget* control, QEvent* event) {
     const auto* e = static_cast<const QMouseEvent*>(event);
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
             if (e->button() == Qt::LeftButton) pressedOn_ = control;
+            return false;
+        // A double-click is a click and then a double-click, which the controls take no action
+        // on: its second press starts no click.
+        case QEvent::MouseButtonDblClick:
+            pressedOn_ = nullptr;
             return false;
         case QEvent::MouseButtonRelease: {
             if (e->button() != Qt::LeftButton) return false;

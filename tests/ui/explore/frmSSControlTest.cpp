@@ -883,6 +883,36 @@ TEST(frmSSControl, TheArrowsAndTheStarActOnlyForAReleaseOverThemselves) {
     }
 }
 
+// A double-click on an arrow is one click and then a double-click, which the arrow takes no
+// action on: it steps one body, not two.
+TEST(frmSSControl, ADoubleClickOnAnArrowStepsOneBody) {
+    const struct {
+        const char* control;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"lblPlanet(2)", "Star", "1"},
+        {"lblPlanet(0)", "3", "2"},
+    };
+    for (const auto& c : cases) {
+        ConsoleDesk t;
+        t.Open();
+        t.Select(c.before);
+        QWidget* control = t.dg.Control(Form::frmSSControl, c.control);
+        const QPoint at = control->rect().center();
+        Press(control, at);
+        Release(control, at);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), QPointF(control->mapToGlobal(at)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &dbl);
+        Release(control, at);
+        EXPECT_EQ(t.C().SelectTag, c.after) << c.control;
+        // The next click after it is an ordinary click again.
+        t.dg.Click(Form::frmSSControl, c.control);
+        EXPECT_NE(t.C().SelectTag, c.after) << c.control;
+    }
+}
+
 TEST(frmSSControl, AnArrowTurnsRedUnderThePointerAndWhiteOffIt) {
     ConsoleDesk t;
     frmSSControl& w = t.Open();
