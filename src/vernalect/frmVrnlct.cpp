@@ -85,7 +85,12 @@ bool frmVrnlct::ReadLanguages(bool& sectionHadValues) {
         if (value.isEmpty() || !QFileInfo(languageFolder_ + value).isFile()) continue;
         if (installed_.size() < kMaxLanguages) installed_ << key;
     }
-    return !installed_.isEmpty();
+    // Only a language with a flag can be chosen: installed languages without one leave the
+    // player a window with nothing to choose and no way out.
+    for (const QString& name : installed_)
+        for (int i = 0; i < kFlagCount; ++i)
+            if (FlagLanguage(i) == name) return true;
+    return false;
 }
 
 bool frmVrnlct::Form_Load() {

@@ -208,19 +208,24 @@ TEST(Vernalect, ACurrentLanguageWithoutItsFileKeepsCancelOff) {
     EXPECT_FALSE(w.cmdOK->isEnabled());
 }
 
+// No language to offer, as none is registered, none has its file, or none has a flag: a message
+// before the window is ever shown, and nothing is written.
 TEST(Vernalect, WithNoLanguagesItSaysSoAndEnds) {
     struct Case {
         QByteArray reg;
+        QStringList files;
         QString message;
     };
     const Case cases[] = {
-        {"", "Error loading languages into registry."},
-        {"[KestravaforWindows9x\\Language]\r\n\"US English\"=\"English.lng\"\r\n",
+        {"", {}, "Error loading languages into registry."},
+        {"[KestravaforWindows9x\\Language]\r\n\"US English\"=\"English.lng\"\r\n", {},
+         "Can't find any language files.  Please contact program vendor."},
+        {"[KestravaforWindows9x\\Language]\r\n\"Klingon\"=\"Klingon.lng\"\r\n", {"Klingon.lng"},
          "Can't find any language files.  Please contact program vendor."},
     };
     for (const Case& c : cases) {
         Install in;
-        in.Languages(c.reg, {});
+        in.Languages(c.reg, c.files);
         vernalect::frmVrnlct w(in.program, in.settings);
         QStringList messages;
         w.notify = [&](const QString& m) { messages << m; };
@@ -228,6 +233,23 @@ TEST(Vernalect, WithNoLanguagesItSaysSoAndEnds) {
         EXPECT_EQ(messages, QStringList{c.message});
         EXPECT_EQ(vernalect::LanguageStore(in.settings).Value("Current"), "");
     }
+}
+
+// Languages registered under names no flag carries are no usable language: the registration
+// file is brought in as when none is registered, and its languages are offered.
+TEST(Vernalect, LanguagesWithoutAFlagBringInTheRegistrationFile) {
+    Install in;
+    in.Languages("[KestravaforWindows9x\\Language]\r\n\"US English\"=\"English.lng\"\r\n",
+                 {"English.lng", "Klingon.lng"});
+    vernalect::LanguageStore(in.settings).Write("Klingon", "Klingon.lng");
+    vernalect::frmVrnlct w(in.program, in.settings);
+    QStringList messages;
+    w.notify = [&](const QString& m) { messages << m; };
+    ASSERT_TRUE(w.Form_Load());
+    EXPECT_TRUE(messages.isEmpty());
+    w.show();
+    w.Form_Activate();
+    EXPECT_TRUE(w.Choice[0]->isEnabled());
 }
 
 TEST(Vernalect, RunsOnlyBesideAGameOfVersionOnePointTwoOrLater) {
