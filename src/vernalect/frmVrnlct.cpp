@@ -166,9 +166,16 @@ void frmVrnlct::Form_Activate() {
 
 void frmVrnlct::Choice_Click(int) { cmdOK->setEnabled(true); }
 
+// A choice that cannot be written is reported and the window stays, so that the player may try
+// again or cancel: ended, the game would find no language recorded.
 void frmVrnlct::cmdOK_Click() {
-    for (int i = 0; i < kFlagCount; ++i)
-        if (Choice[i]->isChecked()) store_.Write(QStringLiteral("Current"), picLang[i]->property("Tag").toString());
+    for (int i = 0; i < kFlagCount; ++i) {
+        if (!Choice[i]->isChecked()) continue;
+        if (!store_.Write(QStringLiteral("Current"), picLang[i]->property("Tag").toString())) {
+            notify(QStringLiteral("Can't record the language in %1: %2.").arg(store_.File(), store_.ErrorText()));
+            return;
+        }
+    }
     End();
 }
 

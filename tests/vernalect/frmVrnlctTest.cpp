@@ -252,6 +252,39 @@ TEST(Vernalect, LanguagesWithoutAFlagBringInTheRegistrationFile) {
     EXPECT_TRUE(w.Choice[0]->isEnabled());
 }
 
+// A choice that cannot be written (a folder stands where the settings file belongs) is reported
+// with the file and the reason, and the window stays open: once the file can be written, OK
+// records the choice.
+TEST(Vernalect, AChoiceThatCannotBeWrittenIsReportedAndTheWindowStays) {
+    Install in;
+    in.Languages("", {"English.lng", "Deutsch.lng"});
+    vernalect::LanguageStore store(in.settings);
+    store.Write("US English", "English.lng");
+    store.Write("German", "Deutsch.lng");
+    vernalect::frmVrnlct w(in.program, in.settings);
+    QStringList messages;
+    w.notify = [&](const QString& m) { messages << m; };
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    w.Form_Activate();
+    Click(w.picLang[2], Qt::LeftButton);
+    ASSERT_TRUE(QFile::remove(in.settings));
+    ASSERT_TRUE(QDir().mkpath(in.settings));
+    w.cmdOK->click();
+    EXPECT_FALSE(w.Ended());
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(in.settings)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("directory")) << messages[0].toStdString();
+
+    ASSERT_TRUE(QDir(in.settings).removeRecursively());
+    w.cmdOK->click();
+    EXPECT_TRUE(w.Ended());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(store.Value("Current"), "German");
+}
+
 TEST(Vernalect, RunsOnlyBesideAGameOfVersionOnePointTwoOrLater) {
     struct Case {
         QString version;
