@@ -82,6 +82,7 @@ bool frmVrnlct::ReadLanguages(bool& sectionHadValues) {
         if (key.compare(QStringLiteral("Current"), Qt::CaseInsensitive) == 0) current_ = value;
     for (const auto& [key, value] : values) {
         if (key.isEmpty() || key.compare(QStringLiteral("Current"), Qt::CaseInsensitive) == 0) continue;
+        // An empty file name names the language folder itself, which is no language file.
         if (value.isEmpty() || !QFileInfo(languageFolder_ + value).isFile()) continue;
         if (installed_.size() < kMaxLanguages) installed_ << key;
     }

@@ -57,7 +57,7 @@ TEST(Vernalect, ImportsTheRegistrationChoosesAFlagAndRecordsItWhereTheGameReadsI
     Install in;
     in.Languages(
         "REGEDIT4\r\n\r\n[KestravaforWindows9x\\Language]\r\n\"US English\"=\"English.lng\"\r\n"
-        "\"German\"=\"Deutsch.lng\"\r\n\"Klingon\"=\"Klingon.lng\"\r\n",
+        "\"German\"=\"Deutsch.lng\"\r\n\"Klingon\"=\"Klingon.lng\"\r\n\"Swedish\"=\"\"\r\n",
         {"English.lng", "Deutsch.lng"});
     vernalect::frmVrnlct w(in.program, in.settings);
     QStringList messages;
