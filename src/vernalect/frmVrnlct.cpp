@@ -42,12 +42,10 @@ frmVrnlct::frmVrnlct(QString programFolder, QString settingsFile, QWidget* paren
         Choice[i]->setObjectName(QStringLiteral("Choice(%1)").arg(i));
         Choice[i]->setGeometry(FlagLeft(i) - kChoiceWidth, top + (kFlagHeight - 20) / 2, kChoiceWidth, 20);
         Choice[i]->setEnabled(false);
-        Choice[i]->setToolTip(FlagLanguage(i));
         connect(Choice[i], &QRadioButton::clicked, this, [this, i] { Choice_Click(i); });
         picLang[i] = new QLabel(this);
         picLang[i]->setObjectName(QStringLiteral("picLang(%1)").arg(i));
         picLang[i]->setProperty("Tag", FlagLanguage(i));
-        picLang[i]->setToolTip(FlagLanguage(i));
         picLang[i]->setGeometry(FlagLeft(i), top, kFlagWidth, kFlagHeight);
         picLang[i]->installEventFilter(this);
     }

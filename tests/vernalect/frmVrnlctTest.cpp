@@ -64,6 +64,10 @@ TEST(Vernalect, ImportsTheRegistrationChoosesAFlagAndRecordsItWhereTheGameReadsI
     w.notify = [&](const QString& m) { messages << m; };
     ASSERT_TRUE(w.Form_Load());
     EXPECT_EQ(w.InstalledLanguages(), (QStringList{"US English", "German"}));  // no file, no offer
+    for (int i = 0; i < vernalect::kFlagCount; ++i) {
+        EXPECT_TRUE(w.picLang[i]->toolTip().isEmpty()) << i;
+        EXPECT_TRUE(w.Choice[i]->toolTip().isEmpty()) << i;
+    }
     w.show();
     w.Form_Activate();
     EXPECT_TRUE(w.Choice[0]->isEnabled());
