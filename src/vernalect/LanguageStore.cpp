@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 
 namespace vernalect {
@@ -71,7 +72,12 @@ bool LanguageStore::Write(const QString& key, const QString& value) {
         s.setValue(kGroup + "/.order", order);
     }
     s.sync();
-    return s.status() == QSettings::NoError;
+    error_.clear();
+    if (s.status() == QSettings::NoError) return true;
+    // The settings tell no reason; the file is opened for writing as they open it, to learn it.
+    QSaveFile probe(file_);
+    error_ = probe.open(QIODevice::WriteOnly) ? QStringLiteral("the file could not be written") : probe.errorString();
+    return false;
 }
 
 }  // namespace vernalect

@@ -21,13 +21,16 @@ public:
     // Every value of the section in stored order (key in its own spelling, value).
     std::vector<std::pair<QString, QString>> ReadAll() const;
     QString Value(const QString& key) const;
-    // Writes one value; false when the file could not be written.
+    // Writes one value; false when the file could not be written, and then ErrorText() says why.
     bool Write(const QString& key, const QString& value);
 
     const QString& File() const { return file_; }
+    // Why the last write failed, as the system says it ("" after a write that succeeded).
+    const QString& ErrorText() const { return error_; }
 
 private:
     QString file_;
+    QString error_;
 };
 
 }  // namespace vernalect

@@ -42,12 +42,10 @@ frmVrnlct::frmVrnlct(QString programFolder, QString settingsFile, QWidget* paren
         Choice[i]->setObjectName(QStringLiteral("Choice(%1)").arg(i));
         Choice[i]->setGeometry(FlagLeft(i) - kChoiceWidth, top + (kFlagHeight - 20) / 2, kChoiceWidth, 20);
         Choice[i]->setEnabled(false);
-        Choice[i]->setToolTip(FlagLanguage(i));
         connect(Choice[i], &QRadioButton::clicked, this, [this, i] { Choice_Click(i); });
         picLang[i] = new QLabel(this);
         picLang[i]->setObjectName(QStringLiteral("picLang(%1)").arg(i));
         picLang[i]->setProperty("Tag", FlagLanguage(i));
-        picLang[i]->setToolTip(FlagLanguage(i));
         picLang[i]->setGeometry(FlagLeft(i), top, kFlagWidth, kFlagHeight);
         picLang[i]->installEventFilter(this);
     }
@@ -82,10 +80,16 @@ bool frmVrnlct::ReadLanguages(bool& sectionHadValues) {
         if (key.compare(QStringLiteral("Current"), Qt::CaseInsensitive) == 0) current_ = value;
     for (const auto& [key, value] : values) {
         if (key.isEmpty() || key.compare(QStringLiteral("Current"), Qt::CaseInsensitive) == 0) continue;
+        // An empty file name names the language folder itself, which is no language file.
         if (value.isEmpty() || !QFileInfo(languageFolder_ + value).isFile()) continue;
         if (installed_.size() < kMaxLanguages) installed_ << key;
     }
-    return !installed_.isEmpty();
+    // Only a language with a flag can be chosen: installed languages without one leave the
+    // player a window with nothing to choose and no way out.
+    for (const QString& name : installed_)
+        for (int i = 0; i < kFlagCount; ++i)
+            if (FlagLanguage(i) == name) return true;
+    return false;
 }
 
 bool frmVrnlct::Form_Load() {
@@ -161,9 +165,16 @@ void frmVrnlct::Form_Activate() {
 
 void frmVrnlct::Choice_Click(int) { cmdOK->setEnabled(true); }
 
+// A choice that cannot be written is reported and the window stays, so that the player may try
+// again or cancel: ended, the game would find no language recorded.
 void frmVrnlct::cmdOK_Click() {
-    for (int i = 0; i < kFlagCount; ++i)
-        if (Choice[i]->isChecked()) store_.Write(QStringLiteral("Current"), picLang[i]->property("Tag").toString());
+    for (int i = 0; i < kFlagCount; ++i) {
+        if (!Choice[i]->isChecked()) continue;
+        if (!store_.Write(QStringLiteral("Current"), picLang[i]->property("Tag").toString())) {
+            notify(QStringLiteral("Can't record the language in %1: %2.").arg(store_.File(), store_.ErrorText()));
+            return;
+        }
+    }
     End();
 }
 

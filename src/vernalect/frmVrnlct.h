@@ -63,6 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Lists the installed languages; true when one of them has a flag and so can be chosen.
     bool ReadLanguages(bool& sectionHadValues);
     void PaintFlag(int index);
     void End();

@@ -57,13 +57,17 @@ TEST(Vernalect, ImportsTheRegistrationChoosesAFlagAndRecordsItWhereTheGameReadsI
     Install in;
     in.Languages(
         "REGEDIT4\r\n\r\n[KestravaforWindows9x\\Language]\r\n\"US English\"=\"English.lng\"\r\n"
-        "\"German\"=\"Deutsch.lng\"\r\n\"Klingon\"=\"Klingon.lng\"\r\n",
+        "\"German\"=\"Deutsch.lng\"\r\n\"Klingon\"=\"Klingon.lng\"\r\n\"Swedish\"=\"\"\r\n",
         {"English.lng", "Deutsch.lng"});
     vernalect::frmVrnlct w(in.program, in.settings);
     QStringList messages;
     w.notify = [&](const QString& m) { messages << m; };
     ASSERT_TRUE(w.Form_Load());
     EXPECT_EQ(w.InstalledLanguages(), (QStringList{"US English", "German"}));  // no file, no offer
+    for (int i = 0; i < vernalect::kFlagCount; ++i) {
+        EXPECT_TRUE(w.picLang[i]->toolTip().isEmpty()) << i;
+        EXPECT_TRUE(w.Choice[i]->toolTip().isEmpty()) << i;
+    }
     w.show();
     w.Form_Activate();
     EXPECT_TRUE(w.Choice[0]->isEnabled());
@@ -208,19 +212,24 @@ TEST(Vernalect, ACurrentLanguageWithoutItsFileKeepsCancelOff) {
     EXPECT_FALSE(w.cmdOK->isEnabled());
 }
 
+// No language to offer, as none is registered, none has its file, or none has a flag: a message
+// before the window is ever shown, and nothing is written.
 TEST(Vernalect, WithNoLanguagesItSaysSoAndEnds) {
     struct Case {
         QByteArray reg;
+        QStringList files;
         QString message;
     };
     const Case cases[] = {
-        {"", "Error loading languages into registry."},
-        {"[KestravaforWindows9x\\Language]\r\n\"US English\"=\"English.lng\"\r\n",
+        {"", {}, "Error loading languages into registry."},
+        {"[KestravaforWindows9x\\Language]\r\n\"US English\"=\"English.lng\"\r\n", {},
+         "Can't find any language files.  Please contact program vendor."},
+        {"[KestravaforWindows9x\\Language]\r\n\"Klingon\"=\"Klingon.lng\"\r\n", {"Klingon.lng"},
          "Can't find any language files.  Please contact program vendor."},
     };
     for (const Case& c : cases) {
         Install in;
-        in.Languages(c.reg, {});
+        in.Languages(c.reg, c.files);
         vernalect::frmVrnlct w(in.program, in.settings);
         QStringList messages;
         w.notify = [&](const QString& m) { messages << m; };
@@ -228,6 +237,56 @@ TEST(Vernalect, WithNoLanguagesItSaysSoAndEnds) {
         EXPECT_EQ(messages, QStringList{c.message});
         EXPECT_EQ(vernalect::LanguageStore(in.settings).Value("Current"), "");
     }
+}
+
+// Languages registered under names no flag carries are no usable language: the registration
+// file is brought in as when none is registered, and its languages are offered.
+TEST(Vernalect, LanguagesWithoutAFlagBringInTheRegistrationFile) {
+    Install in;
+    in.Languages("[KestravaforWindows9x\\Language]\r\n\"US English\"=\"English.lng\"\r\n",
+                 {"English.lng", "Klingon.lng"});
+    vernalect::LanguageStore(in.settings).Write("Klingon", "Klingon.lng");
+    vernalect::frmVrnlct w(in.program, in.settings);
+    QStringList messages;
+    w.notify = [&](const QString& m) { messages << m; };
+    ASSERT_TRUE(w.Form_Load());
+    EXPECT_TRUE(messages.isEmpty());
+    w.show();
+    w.Form_Activate();
+    EXPECT_TRUE(w.Choice[0]->isEnabled());
+}
+
+// A choice that cannot be written (a folder stands where the settings file belongs) is reported
+// with the file and the reason, and the window stays open: once the file can be written, OK
+// records the choice.
+TEST(Vernalect, AChoiceThatCannotBeWrittenIsReportedAndTheWindowStays) {
+    Install in;
+    in.Languages("", {"English.lng", "Deutsch.lng"});
+    vernalect::LanguageStore store(in.settings);
+    store.Write("US English", "English.lng");
+    store.Write("German", "Deutsch.lng");
+    vernalect::frmVrnlct w(in.program, in.settings);
+    QStringList messages;
+    w.notify = [&](const QString& m) { messages << m; };
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    w.Form_Activate();
+    Click(w.picLang[2], Qt::LeftButton);
+    ASSERT_TRUE(QFile::remove(in.settings));
+    ASSERT_TRUE(QDir().mkpath(in.settings));
+    w.cmdOK->click();
+    EXPECT_FALSE(w.Ended());
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(in.settings)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("directory")) << messages[0].toStdString();
+
+    ASSERT_TRUE(QDir(in.settings).removeRecursively());
+    w.cmdOK->click();
+    EXPECT_TRUE(w.Ended());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(store.Value("Current"), "German");
 }
 
 TEST(Vernalect, RunsOnlyBesideAGameOfVersionOnePointTwoOrLater) {

@@ -477,8 +477,12 @@ bool frmSSControl::Clicked(QWidget* control, QEvent* event) {
     const auto* e = static_cast<const QMouseEvent*>(event);
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
             if (e->button() == Qt::LeftButton) pressedOn_ = control;
+            return false;
+        // A double-click is a click and then a double-click, which the controls take no action
+        // on: its second press starts no click.
+        case QEvent::MouseButtonDblClick:
+            pressedOn_ = nullptr;
             return false;
         case QEvent::MouseButtonRelease: {
             if (e->button() != Qt::LeftButton) return false;
@@ -535,8 +539,12 @@ bool frmSSControl::eventFilter(QObject* watched, QEvent* event) {
             key = 13;
         else if (e->key() == Qt::Key_Tab)
             key = 9;
-        else if (e->text().size() == 1)
-            key = e->text()[0].unicode();
+        else if (e->text().size() == 1) {
+            // Delete types the control character 127: an editing key like Backspace, which the
+            // box takes however full the notes are. So does every key typing a control character.
+            const QChar ch = e->text()[0];
+            if (ch.unicode() <= 31 || ch.category() != QChar::Other_Control) key = ch.unicode();
+        }
         if (key == 0) return false;
         return txtNotes_KeyPress(key);
     }

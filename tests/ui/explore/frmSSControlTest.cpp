@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTimer>
 #include <cmath>
 #include <filesystem>
@@ -391,6 +392,31 @@ TEST(frmSSControl, NotesKeepTwoHundredCharactersTypedOrPasted) {
     w.txtNotes->setPlainText(QString(199, 'x'));
     test::DesktopGame::SendKey(w.txtNotes, Qt::Key_Return, "\r");
     EXPECT_EQ(t.C().txtNotes, std::string(199, 'x') + "\r\n");
+}
+
+// Full notes still take the editing keys: Delete (its text the control character 127) and
+// Backspace each remove one character.
+TEST(frmSSControl, FullNotesStillTakeDeleteAndBackspace) {
+    const struct {
+        const char* key;
+        int code;
+        QString text;
+        QTextCursor::MoveOperation at;
+    } cases[] = {
+        {"Delete", Qt::Key_Delete, QString(QChar(0x7f)), QTextCursor::Start},
+        {"Backspace", Qt::Key_Backspace, QString(QChar(8)), QTextCursor::End},
+    };
+    for (const auto& c : cases) {
+        ConsoleDesk t;
+        frmSSControl& w = t.Open();
+        w.txtNotes->setPlainText(QString(199, 'x') + "y");
+        ASSERT_EQ(t.C().txtNotes.size(), 200u);
+        w.txtNotes->moveCursor(c.at);
+        test::DesktopGame::SendKey(w.txtNotes, c.code, c.text);
+        EXPECT_EQ(t.C().txtNotes, c.at == QTextCursor::Start ? std::string(198, 'x') + "y" : std::string(199, 'x'))
+            << c.key;
+        EXPECT_EQ(w.txtNotes->toPlainText().size(), 199) << c.key;
+    }
 }
 
 QRgb Pixel(const Room& r, int x, int y) { return r.Picture().pixel(x, y); }
@@ -854,6 +880,36 @@ TEST(frmSSControl, TheArrowsAndTheStarActOnlyForAReleaseOverThemselves) {
         EXPECT_EQ(t.C().SelectTag, c.before) << c.control;
         t.dg.Click(Form::frmSSControl, c.control);
         EXPECT_EQ(t.C().SelectTag, c.clicked) << c.control;
+    }
+}
+
+// A double-click on an arrow is one click and then a double-click, which the arrow takes no
+// action on: it steps one body, not two.
+TEST(frmSSControl, ADoubleClickOnAnArrowStepsOneBody) {
+    const struct {
+        const char* control;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"lblPlanet(2)", "Star", "1"},
+        {"lblPlanet(0)", "3", "2"},
+    };
+    for (const auto& c : cases) {
+        ConsoleDesk t;
+        t.Open();
+        t.Select(c.before);
+        QWidget* control = t.dg.Control(Form::frmSSControl, c.control);
+        const QPoint at = control->rect().center();
+        Press(control, at);
+        Release(control, at);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), QPointF(control->mapToGlobal(at)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &dbl);
+        Release(control, at);
+        EXPECT_EQ(t.C().SelectTag, c.after) << c.control;
+        // The next click after it is an ordinary click again.
+        t.dg.Click(Form::frmSSControl, c.control);
+        EXPECT_NE(t.C().SelectTag, c.after) << c.control;
     }
 }
 
