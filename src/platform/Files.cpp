@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <ctime>
@@ -267,17 +268,41 @@ bool ReadFileBytes(const std::string& path, std::string& out) {
     return true;
 }
 
+namespace {
+
+// Makes a temporary file of its own beside `fileName` in `dir`, as any new file is made: mode
+// 0666 less what the umask (or the folder's default access list) takes away. Returns its
+// descriptor and sets `name`; -1 when none could be made, with errno saying why.
+int CreateBeside(const fs::path& dir, const std::string& fileName, std::string& name) {
+    static std::atomic<unsigned> made{0};
+    const std::string stem = "." + fileName + "." + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = (dir / (stem + std::to_string(++made))).string();
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     fs::path target(path);
     fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
+    // A file written over keeps its permissions; a new one gets those of a new file.
+    struct stat old {};
+    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    std::string name;
+    const int fd = CreateBeside(dir, target.filename().string(), name);
     if (fd < 0) return false;
-    size_t done = 0;
     bool ok = true;
-    while (done < bytes.size()) {
+    if (replacing) {
+        struct stat made {};
+        const mode_t keep = old.st_mode & 0777;
+        if (::fstat(fd, &made) != 0 || ((made.st_mode & 0777) != keep && ::fchmod(fd, keep) != 0)) ok = false;
+    }
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
         ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (w <= 0) {
             ok = false;
@@ -287,9 +312,8 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     }
     if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
-    if (ok) ::fchmodat(AT_FDCWD, name.data(), 0644, 0);
-    if (ok && std::rename(name.data(), path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(name.data());
+    if (ok && std::rename(name.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(name.c_str());
     ForgetFileStamps();
     return ok;
 }

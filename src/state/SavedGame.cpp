@@ -89,7 +89,8 @@ bool Flushed(int result) { return result == 0 || errno == EINVAL || errno == EOP
 class DiskFiles final : public SaveFileSystem {
 public:
     bool WriteFlushed(const std::string& path, const std::string& bytes) override {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        // Made as any new file is: 0666 less what the player's umask takes away.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0) return false;
         int error = 0;
         for (size_t done = 0; !error && done < bytes.size();) {
@@ -129,8 +130,13 @@ public:
         bytes = std::move(out);
         return true;
     }
+    // A file replaced keeps its permissions: a game the player made private stays private.
     bool Rename(const std::string& from, const std::string& to) override {
-        const bool renamed = std::rename(from.c_str(), to.c_str()) == 0;
+        struct stat old {}, made {};
+        const bool keep = ::stat(to.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::stat(from.c_str(), &made) == 0 &&
+                          (made.st_mode & 0777) != (old.st_mode & 0777);
+        const bool renamed =
+            (!keep || ::chmod(from.c_str(), old.st_mode & 0777) == 0) && std::rename(from.c_str(), to.c_str()) == 0;
         const int error = errno;
         ForgetFileStamps();
         errno = renamed ? 0 : error;

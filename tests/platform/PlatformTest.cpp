@@ -152,6 +152,33 @@ TEST(WriteFileAtomic, ReplacesWholeOrLeavesTheOldFile) {
     EXPECT_FALSE(ReadFileBytes(d.path, bytes));  // a folder is not a file
 }
 
+// A new file gets what the umask leaves of 0666, as any newly made file does; a file written
+// over keeps its own permissions, whatever the umask.
+TEST(WriteFileAtomic, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode) {
+    const struct {
+        mode_t umask, existing;  // existing 0: no file there yet
+        const char* expected;
+    } cases[] = {
+        {077, 0, "0600"}, {022, 0, "0644"}, {002, 0, "0664"},
+        {022, 0600, "0600"}, {077, 0640, "0640"}, {022, 0755, "0755"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << "umask " << c.umask << ", file " << c.existing);
+        TempDir d;
+        const std::string target = d.path + "TEMP.KVW";
+        if (c.existing) {
+            d.Write("TEMP.KVW", "old");
+            ASSERT_EQ(::chmod(target.c_str(), c.existing), 0);
+        }
+        test::ScopedUmask mask(c.umask);
+        ASSERT_TRUE(WriteFileAtomic(target, "new"));
+        EXPECT_EQ(test::PermissionsOf(target), c.expected);
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(target, bytes));
+        EXPECT_EQ(bytes, "new");
+    }
+}
+
 TEST(Codepage, RoundTripsWindows1252) {
     std::string all;
     for (int b = 1; b < 256; ++b) all += static_cast<char>(b);

@@ -254,6 +254,30 @@ TEST(SaveGame, NamesDropTheStarAndCutOnlyTheFileName) {
     EXPECT_TRUE(a.tg.host.notices.empty());
 }
 
+// A new pair gets what the player's umask leaves of 0666; a pair saved over keeps the
+// permissions its files had, so a game the player made private stays private.
+TEST(SaveGame, NewFilesFollowTheUmaskAndFilesSavedOverKeepTheirMode) {
+    const struct {
+        mode_t umask, existing;  // existing 0: a new pair
+        const char* expected;
+    } cases[] = {{077, 0, "0600"}, {022, 0, "0644"}, {002, 0, "0664"}, {022, 0600, "0600"}, {077, 0640, "0640"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << "umask " << c.umask << ", files " << c.existing);
+        ScratchFolder dir;
+        SaveGame_ a(dir);
+        savetest::FillKnownState(a.tg.game.st);
+        const std::string base = dir.Saves() + "private";
+        if (c.existing) {
+            ASSERT_TRUE(SaveGame(a.tg.game, base, {"old log"}));
+            for (const char* ext : {".KVW", ".LOG"}) ASSERT_EQ(::chmod((base + ext).c_str(), c.existing), 0);
+        }
+        test::ScopedUmask mask(c.umask);
+        ASSERT_TRUE(SaveGame(a.tg.game, base, {"new log"}));
+        for (const char* ext : {".KVW", ".LOG"}) EXPECT_EQ(test::PermissionsOf(base + ext), c.expected) << ext;
+        EXPECT_EQ(ReadAll(base + ".LOG"), "new log\r\n");
+    }
+}
+
 // The disk, with one kind of operation failing: "write KVW", "write LOG", "read" (the game
 // file reads back changed), "rename KVW", "rename LOG" or "sync".
 // A failing operation leaves the system's error number `error`.

@@ -2,10 +2,12 @@
 // A scratch folder for one test: /tmp/kv-test-<process id>-<n>/, removed when the test ends.
 // It holds the game's folders (program/, config/, saves/) so that no test touches the user's
 // own folders.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,5 +61,27 @@ public:
 private:
     std::filesystem::path root_;
 };
+
+// Sets the process's umask for the life of the object and then puts the previous one back, so
+// the next test (in the same process, when the test program runs them all) starts as before.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(previous_); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t previous_;
+};
+
+// The permission bits of a file in octal, as chmod takes them ("0644"); "" when there is none.
+inline std::string PermissionsOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return "";
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    return text;
+}
 
 }  // namespace kv::test

@@ -30,7 +30,11 @@ void Output::SaveText(const QString& text, const QString& fileName) const {
 }
 
 QImage Blank(int width, int height, const QColor& fill) {
-    QImage image(width, height, QImage::Format_ARGB32);
+    // Premultiplied, the form the painter blends in. On a picture of any other form the painter
+    // blends each run of pixels in a scratch copy on the stack, and the rounding of partly
+    // covered pixels there follows where that copy lies in memory: the same drawing came out
+    // one level apart from one run to the next.
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
     return image;
 }

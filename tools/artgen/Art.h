@@ -63,7 +63,8 @@ private:
     uint32_t state_;
 };
 
-// A new picture filled with one colour (transparent when the colour is).
+// A new picture (premultiplied ARGB, which the painter draws on the same way wherever the
+// picture lies) filled with one colour (transparent when the colour is).
 QImage Blank(int width, int height, const QColor& fill = Qt::black);
 // A painter with antialiasing switched on.
 void Smooth(QPainter& p);
