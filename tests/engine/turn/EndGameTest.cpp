@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/turn/Condition.h"
 #include "engine/turn/EndGame.h"
+#include "screens/dialogs/StatusWindows.h"
 #include "state/DisplayData.h"
 #include "state/ShipValues.h"
 #include "support/TurnTestSupport.h"
@@ -191,6 +193,26 @@ TEST(EndGameTest, EndGameLeavesEveryBarEmptyAndNoUpgradeMarked) {
         EXPECT_EQ(s.UpgradeFillColor[2], -1) << type;
         EXPECT_EQ(s.UpgradeBorderColor[2], 0) << type;
     }
+}
+
+// A lamp blinking for cloaked ships when the game ends stays off: the blink stops with the game,
+// so its last tick does not light the lamp again behind the main menu.
+TEST(EndGameTest, ABlinkingLampStaysOffOnceTheGameHasEnded) {
+    ConstantRandom rng(0.5f);
+    TurnGame tg(rng);
+    Name(tg.st);
+    SetStatusItem(tg.game, 2, true);
+    tg.game.displays.blink.Lamp = 2;
+    tg.game.SetTimer(Timer::frmStatus_tmrBlink, true);
+    LampBlinkTick(tg.game);  // the blink has begun with the lamp lit
+
+    EndGame(tg.game);
+    // The blink timer's ticks, for as long as it runs.
+    for (int tick = 0; tick < 20 && tg.game.TimerEnabled(Timer::frmStatus_tmrBlink); ++tick) LampBlinkTick(tg.game);
+
+    EXPECT_FALSE(tg.game.TimerEnabled(Timer::frmStatus_tmrBlink));
+    EXPECT_FALSE(GetStatusItem(tg.game, 2));
+    EXPECT_EQ(tg.game.displays.blink.Count, 0);
 }
 
 }  // namespace
