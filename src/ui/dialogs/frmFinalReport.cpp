@@ -1,6 +1,7 @@
 #include "ui/dialogs/frmFinalReport.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QShowEvent>
@@ -60,14 +61,20 @@ frmFinalReport::frmFinalReport(Game& g, QtHost& host, QWidget* parent)
         ++at;
     }
     grid->setColumnStretch(0, 1);
-    // The cover lies over the rows of what was left on board (12..14).
-    Cover = new QLabel(rows);
+    // The panel of a lost ship lies over the rows of what was left on board (12..14); its label
+    // is the cover's caption.
+    pnlShipDestroyed = new QFrame(rows);
+    pnlShipDestroyed->setObjectName("pnlShipDestroyed");
+    pnlShipDestroyed->setAutoFillBackground(true);
+    pnlShipDestroyed->setStyleSheet(QStringLiteral("background: #400000; color: #ffd0d0; font-weight: bold;"));
+    auto* panel = new QVBoxLayout(pnlShipDestroyed);
+    panel->setContentsMargins(0, 0, 0, 0);
+    Cover = new QLabel(pnlShipDestroyed);
     Cover->setObjectName("Cover");
     Cover->setAlignment(Qt::AlignCenter);
-    Cover->setAutoFillBackground(true);
-    Cover->setStyleSheet(QStringLiteral("background: #400000; color: #ffd0d0; font-weight: bold;"));
-    grid->addWidget(Cover, coverAt, 0, 3, 2);
-    Cover->hide();
+    panel->addWidget(Cover);
+    grid->addWidget(pnlShipDestroyed, coverAt, 0, 3, 2);
+    pnlShipDestroyed->hide();
     v->addWidget(rows);
 
     auto* rating = new QHBoxLayout;
@@ -116,8 +123,8 @@ void frmFinalReport::Show() {
     Put(lblRating, s.FinalRatingCaption);
     Put(Rating, s.FinalRating);
     Cover->setText(Q(g_.Text("FinalDes")));
-    Cover->setVisible(s.FinalShipDestroyed);
-    if (s.FinalShipDestroyed) Cover->raise();
+    pnlShipDestroyed->setVisible(s.FinalShipDestroyed);
+    if (s.FinalShipDestroyed) pnlShipDestroyed->raise();
     QString caption = Q(g_.screens.finalReport.cmdMorvReportCaption);
     cmdMorvReport->setText(caption);
     // Without the Morv in the game the button stays in sight, greyed.

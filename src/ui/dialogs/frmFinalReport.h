@@ -3,6 +3,7 @@
 // the cover over what was left on board when the ship was lost, and the Morv report's button.
 // Once the player closes it, its timer runs the end-of-game questions and returns to the main
 // menu (screens/dialogs/FinalReportWindow.h). ShowFinalReport fills what it shows.
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -33,7 +34,8 @@ public:
     QLabel* lblName;
     std::array<QLabel*, 19> Line{}, Num{};
     QLabel *lblRating, *Rating;
-    QLabel* Cover;
+    QFrame* pnlShipDestroyed;  // shown when the ship was lost, over the rows of what was left on board
+    QLabel* Cover;             // its caption
     QPushButton* cmdMorvReport;
     QTimer* tmrMenu;
 

@@ -120,8 +120,10 @@ TEST_F(ReportWindowsOnTheDesktop, TheShipDestroyedCoverLiesOverWhatWasLeftOnBoar
         QWidget* w = dg.Control(Form::frmFinalReport, name);
         return QRect(w->mapTo(report, QPoint(0, 0)), w->size());
     };
+    ASSERT_TRUE(Visible(Form::frmFinalReport, "pnlShipDestroyed"));
     ASSERT_TRUE(Visible(Form::frmFinalReport, "Cover"));
-    const QRect cover = place("Cover");
+    const QRect cover = place("pnlShipDestroyed");
+    EXPECT_TRUE(cover.contains(place("Cover")));
     for (int i = 12; i <= 14; ++i)
         for (const char* column : {"Line", "Num"}) {
             const QString name = QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(i);
