@@ -3,6 +3,7 @@
 // across a restart), and the number-entry dialog.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QDesktopServices>
@@ -454,6 +455,67 @@ TEST(frmDifficulty, WhileAGameRunsTheNextGameIsSetUpHereAndABlankNameIsRefused) 
     EXPECT_EQ(s.MissionType, 3);
     EXPECT_TRUE(s.NewGamePending);
     EXPECT_FALSE(mg.Menu().isVisible());
+}
+
+// The player sets up another game in the dialog, then cancels at the message log's question:
+// the running game keeps its own name, skill, length, mission and upgrades, the menu shows
+// them, and the dialog opened again starts from them.
+TEST(frmDifficulty, CancelAfterTheDialogKeepsTheRunningGamesChoices) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    GameState& s = mg.st;
+    s.GameRunning = kTrue;
+    s.GameChanged = kFalse;
+    s.ConfigName = "Ann";
+    s.SkillLevel = 4;
+    s.GameLength = 2;
+    s.MissionType = 0;
+    s.UpgradesOn = kTrue;
+    mg.host.AppendOutputLine("a line of the running game");
+    auto* name = mg.Control<QLineEdit>(Form::frmDifficulty, "txtName");
+    auto* skill = mg.Control<QScrollBar>(Form::frmDifficulty, "vsbSkill");
+    auto* mission = mg.Control<QComboBox>(Form::frmDifficulty, "cboMissionType");
+    mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
+        name->selectAll();
+        mg.Keys(Form::frmDifficulty, "txtName", "Bea");
+        skill->setValue(1);
+        mg.Control<QScrollBar>(Form::frmDifficulty, "vsbLength")->setValue(1);
+        mission->setCurrentIndex(3);
+        mg.Tick(Form::frmDifficulty, "chkUpgrades");
+        mg.Click(Form::frmDifficulty, "cmdOK");
+    };
+    mg.script.answers = {kCancel};  // MENU0010
+    frmMenu& m = mg.Menu();
+    mg.RunMenu([&] {
+        mg.Choose(Form::frmMenu, "mnuGNew(110)");
+        EXPECT_EQ(mg.script.questions, std::vector<std::string>{"<MENU0010>"});
+        EXPECT_TRUE(m.isVisible());
+        EXPECT_EQ(m.txtName->currentText(), "Ann");
+        EXPECT_EQ(m.lblSkillLevel->text().trimmed(), "4");
+        EXPECT_EQ(m.lblGameLength->text().trimmed(), "2");
+        EXPECT_EQ(m.cboMissionType->currentIndex(), 0);
+        EXPECT_TRUE(m.chkUpgrades->isChecked());
+
+        // Opened again, the dialog starts from the running game's choices.
+        mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
+            EXPECT_EQ(name->text(), "Ann");
+            EXPECT_EQ(skill->value(), 7);  // skill 4
+            EXPECT_EQ(mission->currentIndex(), 0);
+            EXPECT_TRUE(mg.Control<QCheckBox>(Form::frmDifficulty, "chkUpgrades")->isChecked());
+            mg.Click(Form::frmDifficulty, "cmdOK");
+        };
+        mg.script.answers = {kCancel};
+        mg.Choose(Form::frmMenu, "mnuGNew(110)");
+        mg.Click(Form::frmMenu, "cmdNewClose");  // back to the game
+    });
+    EXPECT_EQ(mg.script.modals, (std::vector<std::string>{"frmMenu", "frmDifficulty", "frmDifficulty"}));
+    EXPECT_TRUE(s.GameRunning);
+    EXPECT_FALSE(s.NewGamePending);
+    EXPECT_EQ(s.ConfigName, "Ann");
+    EXPECT_EQ(s.SkillLevel, 4);
+    EXPECT_EQ(s.GameLength, 2);
+    EXPECT_EQ(s.MissionType, 0);
+    EXPECT_EQ(s.UpgradesOn, kTrue);
 }
 
 // ---- The number-entry dialog -----------------------------------------------------------------------
