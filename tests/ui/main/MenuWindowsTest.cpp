@@ -76,6 +76,31 @@ TEST(frmMenu, PanelBarsSetSkillAndLengthAndTheTechnologySpinnerStaysInRange) {
     EXPECT_EQ(mg.st.TechLevel, 1);
 }
 
+// The skill label reads the figure the window was loaded with ("1", no blank) until the bar
+// moves; a move writes the figure with its leading blank (" 4"), and showing the menu again
+// at the same skill leaves it so. A skill the bar has to follow (a loaded game's) moves it.
+TEST(frmMenu, TheSkillLabelReadsAsLoadedUntilTheBarMoves) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    frmMenu& m = mg.Menu();
+    mg.RunMenu([&] {
+        EXPECT_EQ(m.lblSkillLevel->text(), "1");
+        m.vsbSkill->setValue(7);
+        EXPECT_EQ(m.lblSkillLevel->text(), " 4");
+        m.hide();
+    });
+    mg.RunMenu([&] {
+        EXPECT_EQ(m.lblSkillLevel->text(), " 4");
+        m.hide();
+    });
+    mg.st.SkillLevel = 6;
+    mg.RunMenu([&] {
+        EXPECT_EQ(m.vsbSkill->value(), 5);
+        EXPECT_EQ(m.lblSkillLevel->text(), " 6");
+        m.hide();
+    });
+}
+
 TEST(frmMenu, ShowsTheNewGamePanelAndLocksItWhileAGameRuns) {
     ConstantRandom rng(0.5f);
     MenuGame mg(rng);
