@@ -317,6 +317,8 @@ void PassWordKeyPress(Game& g, int code) {
         if (UpperCase(m.TypedCode) == UpperCase(std::string(kDebugCode).substr(0, 7))) {
             g.st.DebugMode = true;
             m.txtPassWordVisible = false;
+            // The box goes out of sight before the notice, which waits for the player.
+            g.host.Refresh(View::MainMenu);
             MessageBox(g, -1, "Debug mode is now on.");
             m.pnlDebugVisible = true;
         }

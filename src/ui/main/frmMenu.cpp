@@ -218,6 +218,8 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
         w->installEventFilter(this);
     connect(txtPassWord, &QLineEdit::textEdited, this, [this] { Do([this] { txtPassWord_Change(); }); });
 
+    // A handler that shows a notice has the menu show its data first (the code box closed).
+    host.OnView(View::MainMenu, this, [this] { Show(); });
     tmrSavedGame = host.AddTimer(Timer::frmMenu_tmrSavedGame, this, 1000, [this] { tmrSavedGame_Timer(); });
     tmrBreak = host.AddTimer(Timer::frmMenu_tmrBreak, this, 100, [this] { tmrBreak_Timer(); });
 

@@ -15,6 +15,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <functional>
 #include <sstream>
 
 #include "ui/platform/QtSettingsStore.h"
@@ -128,6 +130,39 @@ TEST(frmMenu, ShowsTheNewGamePanelAndLocksItWhileAGameRuns) {
         EXPECT_FALSE(m.isVisible());
     });
     EXPECT_TRUE(mg.st.GameRunning);
+}
+
+// The right debug code hides the code box before "Debug mode is now on." comes up, so the
+// notice never stands beside a box that is already closed; the debug panel follows.
+TEST(frmMenu, TheDebugCodeBoxIsGoneBeforeItsNotice) {
+    struct WatchingScript : test::DesktopScript {
+        std::function<void(const std::string&)> seen;
+        void Notice(const std::string& text, long style, bool own) override {
+            if (seen) seen(text);
+            DesktopScript::Notice(text, style, own);
+        }
+    } watch;
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    mg.host.SetScript(&watch);
+    mg.game.switches.Debug = true;
+    frmMenu& m = mg.Menu();
+    std::optional<bool> boxShownAtNotice;
+    watch.seen = [&](const std::string& text) {
+        if (text == "Debug mode is now on.") boxShownAtNotice = m.txtPassWord->isVisible();
+    };
+    watch.modal[Form::frmMenu] = [&](QDialog&) {
+        mg.Click(Form::frmMenu, "lblName");
+        EXPECT_TRUE(m.txtPassWord->isVisible());
+        mg.Keys(Form::frmMenu, "txtPassWord", "zarvoni*");
+        EXPECT_FALSE(m.txtPassWord->isVisible());
+        EXPECT_TRUE(m.pnlDebug->isVisible());
+        m.hide();
+    };
+    mg.host.RunModal(Form::frmMenu);
+    mg.host.SetScript(&mg.script);
+    EXPECT_EQ(boxShownAtNotice, std::optional<bool>(false));
+    EXPECT_TRUE(mg.st.DebugMode);
 }
 
 TEST(frmMenu, HelpItemsOpenOurHelpPageAtTheirSections) {
