@@ -56,6 +56,8 @@ void frmDifficulty::Show() {
     Put(txtName, d.txtName);
     Put(vsbSkill, d.vsbSkill.Min, d.vsbSkill.Max, d.vsbSkill.Value);
     vsbSkill->setVisible(d.vsbSkill.Visible);
+    // The figure goes with the bar: above skill 10 the bar is hidden and its label would still
+    // read the bar's last figure, not the skill the game keeps.
     lblSkillLevel->setVisible(d.vsbSkill.Visible);
     Put(lblSkillLevel, d.lblSkillLevel);
     Put(vsbLength, d.vsbLength.Min, d.vsbLength.Max, d.vsbLength.Value);
