@@ -1,5 +1,7 @@
 #include "state/CommandLine.h"
 
+#include <utility>
+
 #include "platform/Codepage.h"
 
 namespace kv {
@@ -12,14 +14,43 @@ std::string AsciiUpper(std::string s) {
     return s;
 }
 
+// Where the saved game's word lies in the line: from the start of the word that holds the first
+// ".KVW" (its opening quote included) up to and including those four characters; {npos, npos}
+// when the line names no saved game. Blanks part words, except inside double quotes.
+std::pair<size_t, size_t> SavedGameSpan(const std::string& commandLine) {
+    const size_t p = AsciiUpper(commandLine).find(".KVW");
+    if (p == std::string::npos) return {std::string::npos, std::string::npos};
+    size_t start = 0;
+    bool inQuotes = false;
+    for (size_t i = 0; i < p; ++i) {
+        const char c = commandLine[i];
+        if (c == '"')
+            inQuotes = !inQuotes;
+        else if (c == ' ' && !inQuotes)
+            start = i + 1;
+    }
+    return {start, p + 4};
+}
+
+// The first place where `name` occurs in the line, in any case, outside the saved game's path:
+// every absolute path here begins with "/", so a folder such as "/debug/" or "/fastgames/"
+// would otherwise read as a switch. npos when there is none.
+size_t FindSwitch(const std::string& commandLine, const std::string& name) {
+    const std::string line = AsciiUpper(commandLine), wanted = AsciiUpper(name);
+    const auto [begin, end] = SavedGameSpan(commandLine);
+    for (size_t at = line.find(wanted); at != std::string::npos; at = line.find(wanted, at + 1))
+        if (begin == std::string::npos || at < begin || at >= end) return at;
+    return std::string::npos;
+}
+
 }  // namespace
 
 bool HasSwitch(const std::string& commandLine, const std::string& name) {
-    return AsciiUpper(commandLine).find(AsciiUpper(name)) != std::string::npos;
+    return FindSwitch(commandLine, name) != std::string::npos;
 }
 
 std::string DecodeStarTarget(const std::string& commandLine) {
-    const size_t q = AsciiUpper(commandLine).find("/STAR:");
+    const size_t q = FindSwitch(commandLine, "/STAR:");
     if (q == std::string::npos) return "";
     std::string name = commandLine.substr(q + 6, 21);
     for (char& c : name) c = static_cast<char>(255 - static_cast<unsigned char>(c));
@@ -35,20 +66,10 @@ std::string DecodeStarTarget(const std::string& commandLine) {
 }
 
 std::string SavedGamePathOf(const std::string& commandLine) {
-    const size_t p = AsciiUpper(commandLine).find(".KVW");
-    if (p == std::string::npos) return "";
-    // Find the start of the word that holds ".KVW": blanks part words, except inside quotes.
-    size_t start = 0;
-    bool inQuotes = false;
-    for (size_t i = 0; i < p; ++i) {
-        const char c = commandLine[i];
-        if (c == '"')
-            inQuotes = !inQuotes;
-        else if (c == ' ' && !inQuotes)
-            start = i + 1;
-    }
+    const auto [begin, end] = SavedGameSpan(commandLine);
+    if (begin == std::string::npos) return "";
     std::string path;
-    for (size_t i = start; i < p + 4; ++i)
+    for (size_t i = begin; i < end; ++i)
         if (commandLine[i] != '"') path += commandLine[i];
     return path;
 }

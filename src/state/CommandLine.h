@@ -1,7 +1,8 @@
 #pragma once
 // The game's command line: the switches "/STAR:", "/FAST", "/SLOW", "/NOPIC", "/CACHE1",
 // "/DEBUG", "/BADPLANETS" and a saved game ending in ".KVW". A switch counts when its text
-// occurs anywhere in the line, in any case. The program joins its arguments back into one line
+// occurs anywhere in the line, in any case, except inside the saved game's path (its folders
+// begin with "/" as the switches do). The program joins its arguments back into one line
 // (JoinArguments), so a path with blanks stands in double quotes as it would be typed.
 #include <string>
 #include <vector>
@@ -24,10 +25,11 @@ struct CommandLineSwitches {
 
 CommandLineSwitches ParseCommandLine(const std::string& commandLine);
 
-// True when `name` ("/NOPIC") occurs anywhere in the line, compared without regard to case.
+// True when `name` ("/NOPIC") occurs anywhere in the line outside the saved game's path
+// (SavedGamePathOf), compared without regard to case.
 bool HasSwitch(const std::string& commandLine, const std::string& name);
 
-// The name after "/STAR:": its 21 characters (fewer when the line ends first), each stored as
+// The name after the first "/STAR:" outside the saved game's path: its 21 characters (fewer when the line ends first), each stored as
 // 255 minus its code, turned back and trimmed. A first character of code 254 is a marker and
 // is dropped; any other first character is replaced by its code in decimal. "" without the switch.
 std::string DecodeStarTarget(const std::string& commandLine);

@@ -98,6 +98,7 @@ const char* Name(View value) {
         case View::PhaserPlan: return "PhaserPlan";
         case View::TorpedoPlan: return "TorpedoPlan";
         case View::ProbeDialog: return "ProbeDialog";
+        case View::MainMenu: return "MainMenu";
     }
     return "?";
 }

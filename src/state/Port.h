@@ -134,9 +134,11 @@ enum class View {
     PhaserPlan,        // the phaser dialog's plan and total
     TorpedoPlan,       // the torpedo dialog's plan
     ProbeDialog,       // the probe dialog's course and probes left (ProbeDialog, ProbesLeftCaption)
+    // The main menu (frmMenu), from Game::screens.menu.
+    MainMenu,
 };
 // One past the last display (a loop over every View runs up to it).
-inline constexpr int kViewCount = static_cast<int>(View::ProbeDialog) + 1;
+inline constexpr int kViewCount = static_cast<int>(View::MainMenu) + 1;
 
 // Window timers whose running the engine starts, stops or tests. Each window runs its own timer
 // and calls the engine on each tick; the running state is kept by the game (Game::Timer).

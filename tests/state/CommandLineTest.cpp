@@ -43,6 +43,41 @@ TEST(ParseCommandLine, SwitchesCountInAnyCaseAnywhereInTheLine) {
     }
 }
 
+// A saved game's path is a path, never a switch: folders and names in it that read like
+// switches do nothing, while the switches around it count as ever.
+TEST(ParseCommandLine, TheSavedGamesPathHoldsNoSwitches) {
+    struct Case {
+        std::string line;
+        Single speed;
+        bool noPic, debug, badPlanets;
+        std::string star;
+    };
+    const std::string vega = EncodeStar("Vega");
+    const Case cases[] = {
+        {"/home/me/debug/fastgames/Ann.KVW", 1.0f, false, false, false, ""},
+        {"/home/me/NoPics/slow/BadPlanets.kvw", 1.0f, false, false, false, ""},
+        {"/home/me/star:" + vega + "/Ann.KVW", 1.0f, false, false, false, ""},
+        {"\"/home/me/My debug games/fast one.KVW\"", 1.0f, false, false, false, ""},
+        // Switches before and after the path still count, written as ever.
+        {"/fast /home/me/debug/Ann.KVW /NOPIC", 0.5f, true, false, false, ""},
+        {"/Debug \"/home/me/slow games/Ann.KVW\" /badplanets", 1.0f, false, true, true, ""},
+        {"/STAR:" + vega + " /home/me/fast/Ann.KVW", 1.0f, false, false, false, "Vega"},
+        {"/home/me/Ann.KVW/FAST", 0.5f, false, false, false, ""},  // after ".KVW" the word is no path
+        // Without a saved game the rule stands as it is: anywhere, in any case.
+        {"/home/me/debug/fastgames/Ann.sav", 0.5f, false, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        const CommandLineSwitches s = ParseCommandLine(c.line);
+        EXPECT_EQ(s.SpeedFactor, c.speed) << c.line;
+        EXPECT_EQ(s.FastSwitch, c.speed == 0.5f) << c.line;
+        EXPECT_EQ(s.NoPictures, c.noPic) << c.line;
+        EXPECT_EQ(s.Debug, c.debug) << c.line;
+        EXPECT_EQ(s.BadPlanets, c.badPlanets) << c.line;
+        EXPECT_EQ(HasSwitch(c.line, "/BADPLANETS"), c.badPlanets) << c.line;  // as the console asks
+        EXPECT_EQ(s.StarTarget, c.star) << c.line;
+    }
+}
+
 TEST(ParseCommandLine, FindsTheSavedGameAsTyped) {
     struct Case {
         std::string line, path;

@@ -87,7 +87,11 @@ void MenuLoad(Game& g) {
 void MenuActivate(Game& g) {
     GameState& s = g.st;
     MainMenuData& m = Menu(g);
-    if (s.SkillLevel < 11) SetSkillBar(g, 11 - s.SkillLevel);
+    // The skill bar follows the game's skill. Its label changes only when the bar has to move
+    // (or the label shows another figure): standing where it stands, the label keeps the figure
+    // the window was loaded with, or the one its last move wrote.
+    if (s.SkillLevel < 11 && (m.vsbSkill.Value != 11 - s.SkillLevel || Val(m.lblSkillLevel) != s.SkillLevel))
+        SetSkillBar(g, 11 - s.SkillLevel);
     SetLengthBar(g, m.vsbLength.Max + 1 - s.GameLength);
     if (m.txtName != s.ConfigName) MenuNameChange(g, s.ConfigName);
     m.cboMissionType = s.MissionType;
@@ -313,6 +317,8 @@ void PassWordKeyPress(Game& g, int code) {
         if (UpperCase(m.TypedCode) == UpperCase(std::string(kDebugCode).substr(0, 7))) {
             g.st.DebugMode = true;
             m.txtPassWordVisible = false;
+            // The box goes out of sight before the notice, which waits for the player.
+            g.host.Refresh(View::MainMenu);
             MessageBox(g, -1, "Debug mode is now on.");
             m.pnlDebugVisible = true;
         }

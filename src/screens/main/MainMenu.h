@@ -93,7 +93,8 @@ void MenuNameLabelClick(Game& g);
 void PassWordChange(Game& g, const std::string& text);
 // A character typed into the code box: Backspace takes the last one back, Enter closes the
 // box, "*" tries the code (any letter case), other printable characters are added (shown as
-// "*"). The right code switches debug mode on and shows the debug panel.
+// "*"). The right code switches debug mode on: the box closes (the menu shows it closed before
+// the notice "Debug mode is now on.") and the debug panel shows.
 void PassWordKeyPress(Game& g, int code);
 enum class DebugBox { CaptureAll, LengthIncrease, ShowCloak, ShowStars, UpgradeAll };
 // A debug check box took `value` (0 or 1): its flag follows (a checked box says so); the

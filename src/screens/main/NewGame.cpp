@@ -154,6 +154,30 @@ void HighSkillBriefing(Game& g) {
     PrintOutput(g, "");
 }
 
+// The next game's choices as they stood when New game was chosen. The difficulty dialog writes
+// them as the player edits; a Cancel on the way puts them back, so the running game goes on
+// with its own name, skill, length, mission and upgrades (a later save stores those).
+struct Choices {
+    explicit Choices(const Game& g)
+        : name(g.st.ConfigName),
+          nameBox(g.screens.menu.txtName),
+          skill(g.st.SkillLevel),
+          length(g.st.GameLength),
+          mission(g.st.MissionType),
+          upgrades(g.st.UpgradesOn) {}
+    void PutBack(Game& g) const {
+        g.st.ConfigName = name;
+        g.screens.menu.txtName = nameBox;
+        g.st.SkillLevel = skill;
+        g.st.GameLength = length;
+        g.st.MissionType = mission;
+        g.st.UpgradesOn = upgrades;
+    }
+    std::string name, nameBox;
+    Integer skill, length, mission;
+    Flag upgrades;
+};
+
 }  // namespace
 
 void NewGame(Game& g) {
@@ -172,20 +196,26 @@ void NewGame(Game& g) {
         g.screens.Focus = "cboMissionType";
         return;
     }
+    const Choices before(g);
     SaveConfigNames(g, s.ConfigName);
-    if (s.GameChanged && s.GameRunning && !SaveRunningGameFirst(g, "MENU0009")) return;
+    if (s.GameChanged && s.GameRunning && !SaveRunningGameFirst(g, "MENU0009")) {
+        before.PutBack(g);
+        return;
+    }
     if (s.GameRunning) g.host.RunModal(Form::frmDifficulty);
 
     bool logKept = false;
     if (!g.host.OutputLines().empty()) {
         // A switched-off question counts as Yes.
         const int answer = MessageQuery(g, 16, g.Text("MENU0010"), kYesNoCancel | kQuestion);
-        if (answer == kYes || answer == 0)
+        if (answer == kYes || answer == 0) {
             g.host.ClearOutputLog();
-        else if (answer == kNo)
+        } else if (answer == kNo) {
             logKept = true;
-        else
+        } else {
+            before.PutBack(g);
             return;
+        }
     }
 
     LoadPlayerConfiguration(g);

@@ -368,6 +368,7 @@ Form QtHost::FormShowing(View view) {
         case View::PhaserPlan: return Form::frmPHA;
         case View::TorpedoPlan: return Form::frmTOR;
         case View::ProbeDialog: return Form::frmPRO;
+        case View::MainMenu: return Form::frmMenu;
     }
     return Form::frmOutput;
 }

@@ -7,6 +7,7 @@
 #include "screens/main/DifficultyDialog.h"
 #include "state/ScreenData.h"
 #include "ui/host/QtHost.h"
+#include "ui/host/WindowArranger.h"
 #include "ui/host/WindowBits.h"
 #include "ui/host/WindowKeys.h"
 
@@ -56,6 +57,8 @@ void frmDifficulty::Show() {
     Put(txtName, d.txtName);
     Put(vsbSkill, d.vsbSkill.Min, d.vsbSkill.Max, d.vsbSkill.Value);
     vsbSkill->setVisible(d.vsbSkill.Visible);
+    // The figure goes with the bar: above skill 10 the bar is hidden and its label would still
+    // read the bar's last figure, not the skill the game keeps.
     lblSkillLevel->setVisible(d.vsbSkill.Visible);
     Put(lblSkillLevel, d.lblSkillLevel);
     Put(vsbLength, d.vsbLength.Min, d.vsbLength.Max, d.vsbLength.Value);
@@ -68,7 +71,8 @@ void frmDifficulty::Show() {
     }
 }
 
-// Each showing takes the game's choices; the dialog runs inside the new game that opened it.
+// Each showing takes the game's choices and comes up in the middle of the desktop; the dialog
+// runs inside the new game that opened it.
 void frmDifficulty::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
@@ -78,6 +82,7 @@ void frmDifficulty::showEvent(QShowEvent* e) {
 void frmDifficulty::Form_Activate() {
     DifficultyActivate(g_);
     Show();
+    CentreOnDesktop(this);
 }
 
 }  // namespace kv

@@ -94,6 +94,8 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
     txtName->setObjectName("txtName");
     txtName->setEditable(true);
     txtName->setInsertPolicy(QComboBox::NoInsert);
+    // The box takes a name as it is typed: it completes no stored name that begins with it.
+    txtName->setCompleter(nullptr);
     txtName->setGeometry(120, 10, 428, 26);
     txtPassWord = new QLineEdit(p);
     txtPassWord->setObjectName("txtPassWord");
@@ -191,6 +193,17 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
     connect(txtName, &QComboBox::editTextChanged, this, [this] { Do([this] { txtName_Change(); }); });
     // A name picked from the list is a click on the box, even the name it already shows.
     connect(txtName, &QComboBox::activated, this, [this] { Do([this] { txtName_Click(); }); });
+    // Leaving the box with a stored name typed in another letter case picks the stored name, as
+    // from the list: configuration names are the same in any case. (The box itself matches
+    // only the exact letter case once it completes nothing.)
+    connect(txtName->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const QString typed = txtName->currentText();
+        if (typed.isEmpty() || txtName->itemText(txtName->currentIndex()) == typed) return;
+        const int stored = txtName->findText(typed, Qt::MatchFixedString);
+        if (stored == -1) return;
+        txtName->setCurrentIndex(stored);
+        Do([this] { txtName_Click(); });
+    });
     connect(vsbSkill, &QScrollBar::valueChanged, this, [this] { Do([this] { vsbSkill_Change(); }); });
     connect(vsbLength, &QScrollBar::valueChanged, this, [this] { Do([this] { vsbLength_Change(); }); });
     connect(cboMissionType, &QComboBox::currentIndexChanged, this, [this] { Do([this] { cboMissionType_Change(); }); });
@@ -205,6 +218,8 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
         w->installEventFilter(this);
     connect(txtPassWord, &QLineEdit::textEdited, this, [this] { Do([this] { txtPassWord_Change(); }); });
 
+    // A handler that shows a notice has the menu show its data first (the code box closed).
+    host.OnView(View::MainMenu, this, [this] { Show(); });
     tmrSavedGame = host.AddTimer(Timer::frmMenu_tmrSavedGame, this, 1000, [this] { tmrSavedGame_Timer(); });
     tmrBreak = host.AddTimer(Timer::frmMenu_tmrBreak, this, 100, [this] { tmrBreak_Timer(); });
 

@@ -7,6 +7,7 @@
 
 #include "engine/turn/EndGame.h"
 #include "engine/turn/Refresh.h"
+#include "screens/main/DifficultyDialog.h"
 #include "screens/main/MenuTestSupport.h"
 #include "state/Configs.h"
 #include "state/DisplayData.h"
@@ -112,6 +113,62 @@ TEST(NewGameTest, AnUnsavedGameIsNeverLostToACancelledSave) {
     EXPECT_TRUE(m.host.Saw("modal:frmDifficulty"));
     EXPECT_TRUE(m.host.Saw("clearlog"));
     EXPECT_NE(m.st.ShipEnergy, energy);
+}
+
+// A refusal or a Cancel on the way to a new game leaves the running game as it was: the
+// choices made meanwhile in the difficulty dialog (name, skill, length, mission, upgrades) go
+// back to the running game's own, here and in the menu's name box, and a later save stores
+// the game's own.
+TEST(NewGameTest, ARefusalOrACancelKeepsTheRunningGamesChoices) {
+    enum class Path { NoMission, CancelTheSave, CancelTheFileDialog, CancelTheLogQuestion };
+    for (Path path : {Path::NoMission, Path::CancelTheSave, Path::CancelTheFileDialog, Path::CancelTheLogQuestion}) {
+        SCOPED_TRACE(static_cast<int>(path));
+        MenuGame m;
+        m.st.SkillLevel = 4;
+        m.st.GameLength = 2;
+        m.st.MissionType = 0;
+        m.st.UpgradesOn = kTrue;
+        NewGame(m.g);
+        ReturnFromMenu(m.g);
+        ASSERT_TRUE(m.st.GameRunning);
+        const auto galaxy = m.st.Galaxy;
+        const Single timeLeft = m.st.TimeLeft;
+        m.host.output = {"a line of the running game"};
+        m.st.GameChanged = ToFlag(path == Path::CancelTheSave || path == Path::CancelTheFileDialog);
+        // The player sets up another game in the dialog and takes it with OK.
+        m.host.modal[Form::frmDifficulty] = [&m] {
+            DifficultyActivate(m.g);
+            DifficultyNameChange(m.g, "Bea");
+            DifficultySkillChange(m.g, 1);
+            DifficultyLengthChange(m.g, 3);
+            DifficultyMissionTypeChange(m.g, 3);
+            DifficultyUpgradesClick(m.g, 0);
+            EXPECT_TRUE(DifficultyOK(m.g));
+            return kOK;
+        };
+        switch (path) {
+            case Path::NoMission: m.menu.cboMissionType = -1; break;
+            case Path::CancelTheSave: m.host.answers = {kCancel}; break;
+            case Path::CancelTheFileDialog:
+                m.host.answers = {kYes};
+                m.host.files = {std::nullopt};
+                break;
+            case Path::CancelTheLogQuestion: m.host.answers = {kCancel}; break;
+        }
+        m.host.events.clear();
+        NewGame(m.g);
+        EXPECT_EQ(m.host.Saw("modal:frmDifficulty"), path == Path::CancelTheLogQuestion);
+        EXPECT_TRUE(m.st.GameRunning);
+        EXPECT_EQ(m.st.ConfigName, "Ann");
+        EXPECT_EQ(m.menu.txtName, "Ann");
+        EXPECT_EQ(m.st.SkillLevel, 4);
+        EXPECT_EQ(m.st.GameLength, 2);
+        EXPECT_EQ(m.st.MissionType, 0);
+        EXPECT_EQ(m.st.UpgradesOn, kTrue);
+        EXPECT_EQ(m.st.Galaxy, galaxy);
+        EXPECT_EQ(m.st.TimeLeft, timeLeft);
+        EXPECT_FALSE(m.host.Saw("hide:frmMenu"));
+    }
 }
 
 TEST(NewGameTest, TheMessageLogQuestion) {

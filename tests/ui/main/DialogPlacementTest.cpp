@@ -72,7 +72,7 @@ TEST(DialogPlacement, ADialogShownAgainStandsCentredWhereItStoodFirst) {
         {Form::frmSRSInfo, Modal},       {Form::frmEgg, Modal},            {Form::frmStars, Modal},
         {Form::frmDAM, Modal},           {Form::frmPRO, Modal},            {Form::frmLibOptions, Modal},
         {Form::frmRespond, Modal},       {Form::frmQuadSelect, Modal},     {Form::frmOptions, Modal},
-        {Form::frmShowMessage, Note},
+        {Form::frmDifficulty, Modal},    {Form::frmShowMessage, Note},
     };
     const QRect area = DesktopArea();
     for (const auto& c : cases) {
@@ -95,7 +95,8 @@ TEST(DialogPlacement, ComingBackToADialogLeavesItWhereThePlayerPutIt) {
     GameRunningAtFourFour(dg.st);
     dg.host.ShowForm(Form::frmSRS);
     QWidget* scan = dg.host.FormWindow(Form::frmSRS);
-    for (Form form : {Form::frmPRO, Form::frmLibOptions, Form::frmStars, Form::frmFinalReport, Form::frmMenu}) {
+    for (Form form : {Form::frmPRO, Form::frmLibOptions, Form::frmStars, Form::frmFinalReport, Form::frmMenu,
+                      Form::frmDifficulty}) {
         SCOPED_TRACE(Name(form));
         QWidget* dialog = dg.host.FormWindow(form);
         ASSERT_NE(dialog, nullptr);

@@ -277,6 +277,36 @@ TEST(MenuPaths, AClickOnTheNameBoxMendsTheBrokenSkillBar) {
     }
 }
 
+// The name box takes a name as it is typed: with "Annabel" stored, "Ann" stays "Ann" (the box
+// completes nothing). Leaving the box with a stored name typed in another letter case takes the
+// stored name, since configuration names are the same in any case.
+TEST(MenuPaths, TheNameBoxTakesTheNameAsTypedAndAStoredNameInAnotherCaseOnLeaving) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    mg.st.ConfigName = "";
+    mg.game.configNames.menuNames = {"Annabel", "Bea"};
+    frmMenu& m = mg.Menu();
+    mg.RunMenu([&] {
+        // Completion works only in the window that has the keyboard, as the player's has.
+        m.activateWindow();
+        m.txtName->lineEdit()->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(m.txtName->lineEdit()->hasFocus());
+        mg.TypeName("Ann");
+        EXPECT_EQ(m.txtName->currentText(), "Ann");
+        EXPECT_EQ(mg.st.ConfigName, "Ann");
+
+        mg.TypeName("bea");
+        EXPECT_EQ(mg.st.ConfigName, "bea");
+        m.cboMissionType->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(m.txtName->currentText(), "Bea");
+        EXPECT_EQ(mg.st.ConfigName, "Bea");
+        m.hide();
+    });
+    EXPECT_EQ(mg.Control<QLineEdit>(Form::frmDifficulty, "txtName")->completer(), nullptr);
+}
+
 // ---- Help that cannot be opened -------------------------------------------------------------------
 
 TEST(MenuPaths, HelpThatTheDesktopCannotOpenSaysWhereThePageLies) {

@@ -3,6 +3,7 @@
 // across a restart), and the number-entry dialog.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QDesktopServices>
@@ -14,6 +15,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <functional>
 #include <sstream>
 
 #include "ui/platform/QtSettingsStore.h"
@@ -75,6 +78,31 @@ TEST(frmMenu, PanelBarsSetSkillAndLengthAndTheTechnologySpinnerStaysInRange) {
     EXPECT_EQ(mg.st.TechLevel, 1);
 }
 
+// The skill label reads the figure the window was loaded with ("1", no blank) until the bar
+// moves; a move writes the figure with its leading blank (" 4"), and showing the menu again
+// at the same skill leaves it so. A skill the bar has to follow (a loaded game's) moves it.
+TEST(frmMenu, TheSkillLabelReadsAsLoadedUntilTheBarMoves) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    frmMenu& m = mg.Menu();
+    mg.RunMenu([&] {
+        EXPECT_EQ(m.lblSkillLevel->text(), "1");
+        m.vsbSkill->setValue(7);
+        EXPECT_EQ(m.lblSkillLevel->text(), " 4");
+        m.hide();
+    });
+    mg.RunMenu([&] {
+        EXPECT_EQ(m.lblSkillLevel->text(), " 4");
+        m.hide();
+    });
+    mg.st.SkillLevel = 6;
+    mg.RunMenu([&] {
+        EXPECT_EQ(m.vsbSkill->value(), 5);
+        EXPECT_EQ(m.lblSkillLevel->text(), " 6");
+        m.hide();
+    });
+}
+
 TEST(frmMenu, ShowsTheNewGamePanelAndLocksItWhileAGameRuns) {
     ConstantRandom rng(0.5f);
     MenuGame mg(rng);
@@ -102,6 +130,39 @@ TEST(frmMenu, ShowsTheNewGamePanelAndLocksItWhileAGameRuns) {
         EXPECT_FALSE(m.isVisible());
     });
     EXPECT_TRUE(mg.st.GameRunning);
+}
+
+// The right debug code hides the code box before "Debug mode is now on." comes up, so the
+// notice never stands beside a box that is already closed; the debug panel follows.
+TEST(frmMenu, TheDebugCodeBoxIsGoneBeforeItsNotice) {
+    struct WatchingScript : test::DesktopScript {
+        std::function<void(const std::string&)> seen;
+        void Notice(const std::string& text, long style, bool own) override {
+            if (seen) seen(text);
+            DesktopScript::Notice(text, style, own);
+        }
+    } watch;
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    mg.host.SetScript(&watch);
+    mg.game.switches.Debug = true;
+    frmMenu& m = mg.Menu();
+    std::optional<bool> boxShownAtNotice;
+    watch.seen = [&](const std::string& text) {
+        if (text == "Debug mode is now on.") boxShownAtNotice = m.txtPassWord->isVisible();
+    };
+    watch.modal[Form::frmMenu] = [&](QDialog&) {
+        mg.Click(Form::frmMenu, "lblName");
+        EXPECT_TRUE(m.txtPassWord->isVisible());
+        mg.Keys(Form::frmMenu, "txtPassWord", "zarvoni*");
+        EXPECT_FALSE(m.txtPassWord->isVisible());
+        EXPECT_TRUE(m.pnlDebug->isVisible());
+        m.hide();
+    };
+    mg.host.RunModal(Form::frmMenu);
+    mg.host.SetScript(&mg.script);
+    EXPECT_EQ(boxShownAtNotice, std::optional<bool>(false));
+    EXPECT_TRUE(mg.st.DebugMode);
 }
 
 TEST(frmMenu, HelpItemsOpenOurHelpPageAtTheirSections) {
@@ -454,6 +515,67 @@ TEST(frmDifficulty, WhileAGameRunsTheNextGameIsSetUpHereAndABlankNameIsRefused) 
     EXPECT_EQ(s.MissionType, 3);
     EXPECT_TRUE(s.NewGamePending);
     EXPECT_FALSE(mg.Menu().isVisible());
+}
+
+// The player sets up another game in the dialog, then cancels at the message log's question:
+// the running game keeps its own name, skill, length, mission and upgrades, the menu shows
+// them, and the dialog opened again starts from them.
+TEST(frmDifficulty, CancelAfterTheDialogKeepsTheRunningGamesChoices) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    GameState& s = mg.st;
+    s.GameRunning = kTrue;
+    s.GameChanged = kFalse;
+    s.ConfigName = "Ann";
+    s.SkillLevel = 4;
+    s.GameLength = 2;
+    s.MissionType = 0;
+    s.UpgradesOn = kTrue;
+    mg.host.AppendOutputLine("a line of the running game");
+    auto* name = mg.Control<QLineEdit>(Form::frmDifficulty, "txtName");
+    auto* skill = mg.Control<QScrollBar>(Form::frmDifficulty, "vsbSkill");
+    auto* mission = mg.Control<QComboBox>(Form::frmDifficulty, "cboMissionType");
+    mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
+        name->selectAll();
+        mg.Keys(Form::frmDifficulty, "txtName", "Bea");
+        skill->setValue(1);
+        mg.Control<QScrollBar>(Form::frmDifficulty, "vsbLength")->setValue(1);
+        mission->setCurrentIndex(3);
+        mg.Tick(Form::frmDifficulty, "chkUpgrades");
+        mg.Click(Form::frmDifficulty, "cmdOK");
+    };
+    mg.script.answers = {kCancel};  // MENU0010
+    frmMenu& m = mg.Menu();
+    mg.RunMenu([&] {
+        mg.Choose(Form::frmMenu, "mnuGNew(110)");
+        EXPECT_EQ(mg.script.questions, std::vector<std::string>{"<MENU0010>"});
+        EXPECT_TRUE(m.isVisible());
+        EXPECT_EQ(m.txtName->currentText(), "Ann");
+        EXPECT_EQ(m.lblSkillLevel->text().trimmed(), "4");
+        EXPECT_EQ(m.lblGameLength->text().trimmed(), "2");
+        EXPECT_EQ(m.cboMissionType->currentIndex(), 0);
+        EXPECT_TRUE(m.chkUpgrades->isChecked());
+
+        // Opened again, the dialog starts from the running game's choices.
+        mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
+            EXPECT_EQ(name->text(), "Ann");
+            EXPECT_EQ(skill->value(), 7);  // skill 4
+            EXPECT_EQ(mission->currentIndex(), 0);
+            EXPECT_TRUE(mg.Control<QCheckBox>(Form::frmDifficulty, "chkUpgrades")->isChecked());
+            mg.Click(Form::frmDifficulty, "cmdOK");
+        };
+        mg.script.answers = {kCancel};
+        mg.Choose(Form::frmMenu, "mnuGNew(110)");
+        mg.Click(Form::frmMenu, "cmdNewClose");  // back to the game
+    });
+    EXPECT_EQ(mg.script.modals, (std::vector<std::string>{"frmMenu", "frmDifficulty", "frmDifficulty"}));
+    EXPECT_TRUE(s.GameRunning);
+    EXPECT_FALSE(s.NewGamePending);
+    EXPECT_EQ(s.ConfigName, "Ann");
+    EXPECT_EQ(s.SkillLevel, 4);
+    EXPECT_EQ(s.GameLength, 2);
+    EXPECT_EQ(s.MissionType, 0);
+    EXPECT_EQ(s.UpgradesOn, kTrue);
 }
 
 // ---- The number-entry dialog -----------------------------------------------------------------------
