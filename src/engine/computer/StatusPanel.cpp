@@ -56,4 +56,9 @@ void UpdateStatusPanel(Game& g) {
     g.host.Refresh(View::StatusPanel);
 }
 
+void StopLampBlink(Game& g) {
+    g.SetTimer(Timer::frmStatus_tmrBlink, false);
+    g.displays.blink.Count = 0;
+}
+
 }  // namespace kv

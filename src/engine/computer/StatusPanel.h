@@ -11,5 +11,7 @@ namespace kv {
 // (cloaked ships make it read KVCOM0075 and blink, unless it reads KVCOM0074 already), and
 // runs the capture check of the hostile starbase before the captured lamp is set.
 void UpdateStatusPanel(Game& g);
+// Stops a lamp's blink where it stands, so that its last tick does not switch the lamp back.
+void StopLampBlink(Game& g);
 
 }  // namespace kv

@@ -19,7 +19,6 @@
 #include "engine/turn/Retrofit.h"
 #include "engine/turn/Warp.h"
 #include "state/Background.h"
-#include "state/DisplayData.h"
 #include "state/Numeric.h"
 #include "state/WindowTable.h"
 
@@ -240,8 +239,7 @@ void ResetDisplays(Game& g) {
     g.host.ClearChartHighlights();
     for (int i = 0; i < 64; ++i) SetChartQuadrantColor(g, i, kChartCleared);
     // A lamp blinking for cloaked ships stops first: its last blink would light it again.
-    g.SetTimer(Timer::frmStatus_tmrBlink, false);
-    g.displays.blink.Count = 0;
+    StopLampBlink(g);
     for (int lamp = 1; lamp <= 6; ++lamp) SetStatusItem(g, lamp, 0);
     for (int i = 1; i <= 8; ++i) s.SystemDamage[i] = 0;
     UpdateCommandState(g);
