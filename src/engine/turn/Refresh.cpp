@@ -124,6 +124,9 @@ void RefreshAll(Game& g) {
     run([&] { CountEnemies(g); });
     run([&] { UpdateCondition(g); });
     run([&] { SRS(g); });
+    // The scan may give the hostiles their turn, and they may end the game: its end has blanked
+    // the panels, which the updaters would fill again with the game that is over.
+    if (!s.GameRunning) return;
 
     step = "Update";
     run([&] { UpdateCommandState(g); });

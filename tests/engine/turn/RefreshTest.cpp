@@ -208,7 +208,8 @@ TEST(RefreshTest, GameEndedDuringTheUpdateOrTheHostilesTurnStopsTheRefresh) {
         const char* endsOn;  // the request during which the game ends
         const char* lastStage;
     };
-    const Case cases[] = {{"ShortRangeScan", "refresh:Bars"},
+    // Ended by the scan (the hostiles' fire it gives): the panels its end blanked stay blank.
+    const Case cases[] = {{"ShortRangeScan", "refresh:ShortRangeScan"},
                           {"DamageReport", "refresh:Bars"},
                           {"StatusPanel", "refresh:StatusPanel"},
                           {"", "refresh:RetrofitPanel"}};
