@@ -140,6 +140,15 @@ void OptionsActivate(Game& g) {
     SaveLibOptions(g, kTemp);
 }
 
+void OptionsCommand(Game& g) {
+    // Showing a hidden dialog activates it; one open already is activated here.
+    if (g.host.IsFormVisible(Form::frmOptions)) {
+        OptionsActivate(g);
+        g.host.Refresh(View::OptionsWindow);
+    }
+    g.host.ShowForm(Form::frmOptions);
+}
+
 void OptionsOK(Game& g) {
     ApplySettings(g);
     SaveSettings(g, g.options.lblConfigName);

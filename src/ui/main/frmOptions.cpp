@@ -440,7 +440,8 @@ void frmOptions::cmdSelectPicture_Click() {
     if (picTab[0]->isEnabled()) TabStrip1->setFocus();
 }
 
-// Each coming up: the configuration in use, and the copy Cancel goes back to.
+// Each coming up: the configuration in use, and the copy Cancel goes back to. (Chosen again while
+// it is open, the dialog comes up without a show: OptionsCommand takes the copy then.)
 void frmOptions::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;

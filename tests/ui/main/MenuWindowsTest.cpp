@@ -402,6 +402,43 @@ TEST(frmOptions, OkKeepsTheOptionsAcrossARestart) {
     host.SetScript(nullptr);
 }
 
+// Opened from the command bar's pop-up while it is open behind the game windows, the dialog comes
+// up anew: Cancel then goes back to that coming up, not to the first. Apply, which brings it to
+// the front, is no coming up.
+TEST(frmOptions, OptionsChosenAgainWhileOpenIsTheMomentCancelGoesBackTo) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    ShowGameWindows(mg.game);
+    auto optionsFromTheCommandBar = [&] {
+        mg.host.ShowForm(Form::frmCommands);
+        QCoreApplication::processEvents();
+        mg.Choose(Form::frmCommands, "mnuOptions");
+        QCoreApplication::processEvents();
+    };
+    auto& w = *mg.Window<frmOptions>(Form::frmOptions);
+    ASSERT_EQ(mg.game.options.chkKeepTech, 0);
+
+    optionsFromTheCommandBar();
+    ASSERT_TRUE(w.isVisible());
+    mg.Tick(Form::frmOptions, "chkKeepTech");
+    mg.Click(Form::frmOptions, "cmdApply");
+    ASSERT_TRUE(mg.st.KeepTech);
+    mg.Click(Form::frmOptions, "cmdCancel");
+    EXPECT_EQ(mg.game.options.chkKeepTech, 0);
+    EXPECT_FALSE(mg.st.KeepTech);
+
+    optionsFromTheCommandBar();
+    mg.Tick(Form::frmOptions, "chkKeepTech");
+    mg.Click(Form::frmOptions, "cmdApply");
+    optionsFromTheCommandBar();  // the dialog was still open behind the command bar
+    ASSERT_TRUE(w.isVisible());
+    mg.Click(Form::frmOptions, "cmdCancel");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(mg.game.options.chkKeepTech, 1);
+    EXPECT_TRUE(mg.st.KeepTech);
+    EXPECT_TRUE(w.chkKeepTech->isChecked());
+}
+
 // The settings' window positions: the windows take them, and a window the player moves keeps its
 // new place in them.
 TEST(frmOptions, PlacesTheGameWindowsAndKeepsWhereThePlayerMovesThem) {
