@@ -341,7 +341,10 @@ void frmOptions::cmdSelBack_Click() { OptionsPickColour(g_, 0); }
 void frmOptions::cmdSelFore_Click() { OptionsPickColour(g_, 1); }
 void frmOptions::cmdSelectColor_Click() { OptionsPickColour(g_, 2); }
 void frmOptions::cmdClear_Click() { OptionsClearLog(g_); }
-void frmOptions::cmdInfo_Click() { OptionsInfoClick(g_); }
+void frmOptions::cmdInfo_Click() {
+    OptionsInfoClick(g_);
+    if (picTab[0]->isEnabled()) TabStrip1->setFocus();
+}
 void frmOptions::cmdAll_Click() { OptionsAllClick(g_); }
 void frmOptions::cmdOK_Click() { OptionsOK(g_); }
 void frmOptions::cmdCancel_Click() { OptionsCancel(g_); }

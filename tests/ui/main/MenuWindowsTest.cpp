@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
@@ -437,6 +438,31 @@ TEST(frmOptions, OptionsChosenAgainWhileOpenIsTheMomentCancelGoesBackTo) {
     EXPECT_EQ(mg.game.options.chkKeepTech, 1);
     EXPECT_TRUE(mg.st.KeepTech);
     EXPECT_TRUE(w.chkKeepTech->isChecked());
+}
+
+// The description of the background picture is shown, and the focus goes back to the first page.
+TEST(frmOptions, ThePicturesDescriptionGivesTheFocusBackToTheFirstPage) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    ShowGameWindows(mg.game);
+    mg.Choose(Form::frmCommands, "mnuOptions");
+    auto& w = *mg.Window<frmOptions>(Form::frmOptions);
+    const std::string picture = mg.scratch.Write("back.png", "");
+    mg.scratch.Write("back.nfo", "A green field\n");
+    w.TabStrip1->setCurrentIndex(4);
+    mg.Tick(Form::frmOptions, "optPicture");
+    OptionsPictureChosen(mg.game, picture);
+    w.Show();
+    ASSERT_TRUE(w.cmdInfo->isEnabled());
+    w.activateWindow();
+    w.cmdInfo->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.cmdInfo->hasFocus());
+    mg.Click(Form::frmOptions, "cmdInfo");
+    EXPECT_EQ(mg.script.notices, std::vector<std::string>{"A green field" + mg.st.NewLine});
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == w.TabStrip1 || w.TabStrip1->tabBar() == focus)
+        << (focus ? focus->objectName().toStdString() : "no focus");
 }
 
 // The settings' window positions: the windows take them, and a window the player moves keeps its
