@@ -390,7 +390,7 @@ void frmOptions::Show() {
     preview.setBold(o.chkBold != 0);
     preview.setItalic(o.chkItalics != 0);
     lblPreviewSize->setFont(preview);
-    lblPreviewSize->setText(Q(g_.Text("OptFSA")) + QStringLiteral(" (%1)").arg(static_cast<double>(o.lblPreviewSize)));
+    lblPreviewSize->setText(Q(g_.Text("OptFSA")));
     QPalette p = lblPreviewSize->palette();
     p.setColor(QPalette::Window, ColourOf(o.lblBackColor));
     p.setColor(QPalette::WindowText, ColourOf(o.lblForeColor));

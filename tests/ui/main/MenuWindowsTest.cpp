@@ -465,6 +465,25 @@ TEST(frmOptions, ThePicturesDescriptionGivesTheFocusBackToTheFirstPage) {
         << (focus ? focus->objectName().toStdString() : "no focus");
 }
 
+// The font preview carries its caption alone, in the font the settings give the message log.
+TEST(frmOptions, ThePreviewShowsItsCaptionInTheLogsFont) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    OptionSettings& o = mg.game.options;
+    o.lblPreviewSize = 12;
+    o.chkBold = 1;
+    auto& w = *mg.Window<frmOptions>(Form::frmOptions);
+    w.Show();
+    EXPECT_EQ(w.lblPreviewSize->text(), "<OptFSA>");
+    EXPECT_EQ(w.lblPreviewSize->font().pointSizeF(), 12.0);
+    EXPECT_TRUE(w.lblPreviewSize->font().bold());
+    mg.Choose(Form::frmCommands, "mnuOptions");
+    w.TabStrip1->setCurrentIndex(3);
+    mg.Click(Form::frmOptions, "spnFontSizeUp");
+    EXPECT_EQ(w.lblPreviewSize->text(), "<OptFSA>");
+    EXPECT_EQ(w.lblPreviewSize->font().pointSizeF(), 14.0);
+}
+
 // The settings' window positions: the windows take them, and a window the player moves keeps its
 // new place in them.
 TEST(frmOptions, PlacesTheGameWindowsAndKeepsWhereThePlayerMovesThem) {
