@@ -101,9 +101,9 @@ void ApplySettings(Game& g) {
     } else if (o.optPicture) {
         const Pointer pointer = g.host.MousePointer();
         g.host.SetMousePointer(Pointer::Hourglass);
+        // Told in the desktop's own box, OK alone, whatever the themed-dialog setting.
         if (!o.lblPictureFile.empty() && !g.host.LoadBackgroundPicture(o.CMDialogFileName))
-            MessageBox(g, -1, PictureNotShownText(g, g.Text("OPTIONS0001") + o.CMDialogFileName),
-                       kOKOnly | kExclamation);
+            g.host.ShowNotice(PictureNotShownText(g, g.Text("OPTIONS0001") + o.CMDialogFileName), kOKOnly, false);
         ApplyBackgroundIfHidden(g);
         g.host.SetMousePointer(pointer);
     } else if (o.optNone) {

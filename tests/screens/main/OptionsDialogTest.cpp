@@ -198,11 +198,15 @@ TEST_F(OptionsDialogTest, TheDescriptionButtonFollowsThePicture) {
     OptionsInfoClick(g);
     EXPECT_EQ(tg.host.notices.back(), "Line one\r\nLine two\r\n");
 
-    // A picture that cannot be shown is reported when the background is applied.
+    // A picture that cannot be shown is reported when the background is applied, in the
+    // desktop's own box with OK alone, even where notices go to the game's message window.
     o.optNone = false, o.optPicture = true;
     tg.host.pictureReadable = false;
+    g.UseQuietDialogs = true;
     ApplySettings(g);
     EXPECT_EQ(tg.host.notices.back(), "<OPTIONS0001>" + picture);
+    EXPECT_EQ(tg.host.styles.back(), kOKOnly);
+    EXPECT_FALSE(tg.host.ownDialogs.back());
 }
 
 }  // namespace
