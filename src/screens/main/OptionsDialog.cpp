@@ -208,7 +208,7 @@ void OptionsNameConfigClick(Game& g, int value, bool dialogVisible) {
     OptionSettings& o = g.options;
     o.chkNameConfig = value ? 1 : 0;
     if (!dialogVisible || g.st.ConfigName == "General") return;
-    const bool yes = MessageQuery(g, -1, g.Text("OPTIONS0004"), kYesNo | kQuestion) == kYes;
+    const bool yes = MessageQuery(g, -1, g.Text("OPTIONS0004"), kYesNo) == kYes;
     if (yes) {
         g.settings.SaveSetting(kConfigsApp, "General", "ConfigByName", BoolText(value != 0));
         g.settings.Flush();

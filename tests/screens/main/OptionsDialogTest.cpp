@@ -179,6 +179,7 @@ TEST_F(OptionsDialogTest, ConfigurationByName) {
     tg.host.answers = {kNo, kYes};
     OptionsNameConfigClick(g, 1, true);
     EXPECT_EQ(tg.host.questions.back(), "<OPTIONS0004>");
+    EXPECT_EQ(tg.host.styles.back(), kYesNo);  // Yes and No, no icon
     EXPECT_EQ(o.lblConfigName, "Ann");
     EXPECT_EQ(tg.settings.GetSetting(kConfigsApp, "General", "ConfigByName", kNotUsed), kNotUsed);
     OptionsNameConfigClick(g, 0, true);
