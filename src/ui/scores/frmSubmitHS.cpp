@@ -33,9 +33,12 @@ frmSubmitHS::frmSubmitHS(Game& g, const SubmitHSData& data, ScoreEndpoints endpo
     setModal(true);
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
+    // Takes the focus at the start of each click handler, so that no button of the window keeps
+    // it; never seen, and never reached by Tab.
     cmdSG = new QPushButton(this);
     cmdSG->setObjectName("cmdSG");
-    cmdSG->hide();
+    cmdSG->setFixedSize(0, 0);
+    cmdSG->setFocusPolicy(Qt::NoFocus);
 
     const char* captions[3] = {"&Internet", "&Email", "Save"};
     for (int i = 0; i < 3; ++i) {

@@ -53,7 +53,7 @@ TEST(frmSubmitHS, ShowsTheRecordAndItsList) {
     EXPECT_EQ(w.cmdSubmit[0]->objectName(), "cmdSubmit(0)");
     EXPECT_EQ(w.cmdSubmit[0]->text(), "&Internet");
     EXPECT_EQ(w.lblLine[3]->objectName(), "lblLine(3)");
-    EXPECT_FALSE(w.cmdSG->isVisibleTo(&w));
+    EXPECT_TRUE(w.cmdSG->size().isEmpty());  // never seen
 
     state.dialog = FillSubmitHighScore(wg.game, {"Ann Lee", "S-1", "12/34", "Hi <b>"}, "captain");
     w.show();
@@ -190,6 +190,36 @@ TEST(frmSubmitHS, ALongCommentCanBeReadWhole) {
     };
     dg.host.SubmitHighScore("Ann", "S-1", "12/34", comment, "captain");
     EXPECT_TRUE(checked);
+}
+
+// After a submission the focus rests on the window's unseen button: once a post has failed, Space
+// presses no button of the window.
+TEST(frmSubmitHS, AfterAFailedPostSpacePressesNothing) {
+    SeededRandom rng(1);
+    test::DesktopGame dg(rng);
+    int opened = 0;
+    dg.script.modal[Form::frmSubmitHS] = [&](QDialog& d) {
+        auto* w = qobject_cast<frmSubmitHS*>(&d);
+        ASSERT_NE(w, nullptr);
+        w->Submitter().Sockets().SetResolver(test::TestResolver());  // the score server is unknown
+        w->openUrl = [&](const QUrl&) {
+            ++opened;
+            return true;
+        };
+        d.activateWindow();
+        QApplication::processEvents();
+        w->cmdSubmit[0]->setFocus();
+        dg.Click(Form::frmSubmitHS, "cmdSubmit(0)");
+        EXPECT_EQ(w->lblStatus->text(), "Authoritative answer host not found.");
+        EXPECT_TRUE(w->cmdSubmit[0]->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), w->cmdSG);
+        for (const auto& [key, text] : {std::pair{Qt::Key_Space, QString(" ")}, {Qt::Key_Return, QString("\r")}})
+            if (QWidget* f = QApplication::focusWidget()) test::DesktopGame::SendKey(f, key, text);
+        EXPECT_EQ(opened, 0);
+        EXPECT_EQ(w->lblStatus->text(), "Authoritative answer host not found.");
+        d.reject();
+    };
+    dg.host.SubmitHighScore("Ann", "S-1", "12/34", "Hi", "captain");
 }
 
 }  // namespace
