@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -106,6 +107,9 @@ void frmSubmitHS::Form_Load() {
     setWindowTitle(QStringLiteral("Kestrava"));
     SetSubmitEnabled(true);
     Fill(data_);
+    // The focus starts on the first button, as when the window first opened (the last
+    // submission left it on cmdSG).
+    cmdSubmit[0]->setFocus();
 }
 
 void frmSubmitHS::showEvent(QShowEvent* event) {
@@ -120,6 +124,7 @@ void frmSubmitHS::Fill(const SubmitHSData& d) {
     lblSN->setText(Q(d.record.SN));
     lblCode->setText(Q(d.record.Code));
     lblComments->setText(Q(d.record.Comments));
+    commentsArea_->verticalScrollBar()->setValue(0);  // from the comment's first line
 
     QFont windowFont = font();
     windowFont.setFamily(lblComments->font().family());

@@ -27,8 +27,8 @@ public:
     // The game's window: it shows what the host keeps for it (QtHost::HighScores).
     frmSubmitHS(Game& g, QtHost& host);
 
-    // The window as it opens: the application title, the three submit buttons enabled, and the
-    // texts of the game's data.
+    // The window as it opens: the application title, the three submit buttons enabled, the
+    // texts of the game's data, and the focus on the first button.
     void Form_Load();
     // Shows the window's texts and the record; a comment wider than its label is left-justified.
     void Fill(const SubmitHSData& data);

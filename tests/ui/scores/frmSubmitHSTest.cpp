@@ -45,6 +45,17 @@ ScoreEndpoints LocalWeb(int port) {
     return ep;
 }
 
+std::string LongComment() {
+    std::string comment;
+    while (comment.size() < 300) comment += "What a fight at the edge of the galaxy, ";
+    return comment;
+}
+
+QScrollBar* CommentScrollBar(QWidget& window) {
+    auto* area = window.findChild<QScrollArea*>();
+    return area ? area->verticalScrollBar() : nullptr;
+}
+
 TEST(frmSubmitHS, ShowsTheRecordAndItsList) {
     WindowGame wg;
     HighScoreState state;
@@ -220,6 +231,34 @@ TEST(frmSubmitHS, AfterAFailedPostSpacePressesNothing) {
         d.reject();
     };
     dg.host.SubmitHighScore("Ann", "S-1", "12/34", "Hi", "captain");
+}
+
+// Each opening shows the comment from its first line, and has the focus on the first button,
+// wherever the last one left them.
+TEST(frmSubmitHS, EachOpeningShowsTheCommentFromItsStart) {
+    SeededRandom rng(1);
+    test::DesktopGame dg(rng);
+    int openings = 0;
+    dg.script.modal[Form::frmSubmitHS] = [&](QDialog& d) {
+        auto* w = qobject_cast<frmSubmitHS*>(&d);
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        QScrollBar* bar = CommentScrollBar(d);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_GT(bar->maximum(), 0);
+        EXPECT_EQ(bar->value(), 0) << "opening " << openings;
+        EXPECT_EQ(d.focusWidget(), w->cmdSubmit[0]) << "opening " << openings;
+        bar->setValue(bar->maximum());
+        // A post that fails at once (the score server is unknown) leaves the focus elsewhere.
+        w->Submitter().Sockets().SetResolver(test::TestResolver());
+        dg.Click(Form::frmSubmitHS, "cmdSubmit(0)");
+        EXPECT_NE(d.focusWidget(), w->cmdSubmit[0]);
+        ++openings;
+        d.reject();
+    };
+    dg.host.SubmitHighScore("Ann", "S-1", "12/34", LongComment(), "captain");
+    dg.host.SubmitHighScore("Ann", "S-1", "12/35", "Beat the Morv. " + LongComment(), "badguy");
+    EXPECT_EQ(openings, 2);
 }
 
 }  // namespace
