@@ -5,6 +5,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+#include <atomic>
 
 #include "platform/SettingsStore.h"
 #include "scores/ScriptedServer.h"
@@ -55,6 +59,40 @@ QScrollBar* CommentScrollBar(QWidget& window) {
     auto* area = window.findChild<QScrollArea*>();
     return area ? area->verticalScrollBar() : nullptr;
 }
+
+// A score server on this machine that reads the post and answers only once the test lets it
+// (or after three seconds, well within the window's wait for the answer).
+struct SlowServer {
+    SlowServer()
+        : server([this](int fd) {
+              ScriptedServer::ReadUntil(fd, "\n\n");
+              for (int i = 0; i < 300 && !release; ++i) ScriptedServer::Sleep(10);
+              answered = true;
+              ScriptedServer::SendAll(fd, "HTTP/1.0 200 OK\r\n\r\n*\nError - Busy\r\n");
+          }) {}
+    ~SlowServer() { release = true; }
+    std::atomic<bool> release{false}, answered{false};
+    ScriptedServer server;
+};
+
+// The game's own window, made as the host makes it, but talking to the server on this machine.
+struct GameWindow {
+    explicit GameWindow(test::DesktopGame& dg, int port) : w(dg.game, dg.host, Endpoints(port)) {
+        w.Submitter().Sockets().SetResolver(test::TestResolver());
+        w.openUrl = [this](const QUrl&) {
+            ++opened;
+            return true;
+        };
+        dg.host.RegisterForm(Form::frmSubmitHS, &w);
+    }
+    static ScoreEndpoints Endpoints(int port) {
+        ScoreEndpoints ep = LocalWeb(port);
+        ep.webReplyTimeout = 10;
+        return ep;
+    }
+    frmSubmitHS w;
+    int opened = 0;
+};
 
 TEST(frmSubmitHS, ShowsTheRecordAndItsList) {
     WindowGame wg;
@@ -228,6 +266,83 @@ TEST(frmSubmitHS, AfterAFailedPostSpacePressesNothing) {
             if (QWidget* f = QApplication::focusWidget()) test::DesktopGame::SendKey(f, key, text);
         EXPECT_EQ(opened, 0);
         EXPECT_EQ(w->lblStatus->text(), "Authoritative answer host not found.");
+        d.reject();
+    };
+    dg.host.SubmitHighScore("Ann", "S-1", "12/34", "Hi", "captain");
+}
+
+// While a post waits for the server's answer the window stays responsive: View list opens the
+// list and the comment scrolls. The game windows below it still take nothing.
+TEST(frmSubmitHS, WhileAPostWaitsViewListAndTheCommentRespond) {
+    SlowServer slow;
+    SeededRandom rng(1);
+    test::DesktopGame dg(rng);
+    GameWindow gw(dg, slow.server.Port());
+    frmSubmitHS& w = gw.w;
+    bool during = false;
+    dg.script.modal[Form::frmSubmitHS] = [&](QDialog& d) {
+        QApplication::processEvents();
+        QScrollBar* bar = CommentScrollBar(w);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_GT(bar->maximum(), 0);
+        QTimer::singleShot(50, &w, [&] {
+            during = true;
+            EXPECT_FALSE(slow.answered);
+            for (QPushButton* b : w.cmdSubmit) EXPECT_FALSE(b->isEnabled());
+            dg.Click(Form::frmSubmitHS, "cmdView");
+            EXPECT_EQ(gw.opened, 1);
+            QWidget* viewport = w.findChild<QScrollArea*>()->viewport();
+            const QPointF at(10, 10);
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            EXPECT_GT(bar->value(), 0);
+            EXPECT_TRUE(dg.host.TakesInput(&w));  // the close box too
+            EXPECT_FALSE(dg.host.TakesInput(dg.host.FormWindow(Form::frmCommands)));
+            EXPECT_FALSE(dg.host.TakesInput(dg.host.FormWindow(Form::frmSRS)));
+            EXPECT_FALSE(dg.host.Run(Form::frmCommands, [] {}));  // nor do their handlers and timers run
+            slow.release = true;
+        });
+        dg.Click(Form::frmSubmitHS, "cmdSubmit(0)");
+        EXPECT_TRUE(during);
+        EXPECT_TRUE(slow.answered);
+        EXPECT_EQ(w.lblStatus->text(), "<KVMAIN0005>Busy");
+        for (QPushButton* b : w.cmdSubmit) EXPECT_TRUE(b->isEnabled());
+        d.reject();
+    };
+    dg.host.SubmitHighScore("Ann", "S-1", "12/34", LongComment(), "captain");
+    EXPECT_TRUE(during);
+}
+
+// The close box while a post waits closes the window at once: the post is given up, and the
+// game goes on without waiting for the server's answer.
+TEST(frmSubmitHS, TheCloseBoxWhileAPostWaitsClosesTheWindowAtOnce) {
+    SlowServer slow;
+    SeededRandom rng(1);
+    test::DesktopGame dg(rng);
+    GameWindow gw(dg, slow.server.Port());
+    frmSubmitHS& w = gw.w;
+    bool waited = false;
+    dg.script.modal[Form::frmSubmitHS] = [&](QDialog&) {
+        QTimer::singleShot(50, &w, [&] {
+            waited = !w.cmdSubmit[0]->isEnabled();
+            // The close of the frame, as the desktop asks for it.
+            if (QWindow* native = w.windowHandle())
+                native->close();
+            else
+                w.close();
+        });
+        dg.Click(Form::frmSubmitHS, "cmdSubmit(0)");
+    };
+    dg.host.SubmitHighScore("Ann", "S-1", "12/34", "Hi", "captain");
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(slow.answered);
+    EXPECT_FALSE(w.isVisible());
+    // Opened again, it starts afresh.
+    slow.release = true;
+    dg.script.modal[Form::frmSubmitHS] = [&](QDialog& d) {
+        for (QPushButton* b : w.cmdSubmit) EXPECT_TRUE(b->isEnabled());
+        EXPECT_EQ(w.lblStatus->text(), "");
         d.reject();
     };
     dg.host.SubmitHighScore("Ann", "S-1", "12/34", "Hi", "captain");
