@@ -67,6 +67,9 @@ std::string HighScoreFormBody(const HighScoreRecord& r) {
 }
 
 std::string HighScoreHTMLForm(const HighScoreRecord& r, const std::string& webHost) {
+    // Every value is escaped for its attribute: the player's name and comment may hold quotes,
+    // "<" or "&", which inserted as they stand would end the attribute early and let the text
+    // add markup of its own to the mail.
     auto hidden = [](const char* name, const std::string& value) {
         return std::string("<INPUT type=\"hidden\" name=\"") + name + "\" value=\"" + HTMLEscape(value) + "\">";
     };

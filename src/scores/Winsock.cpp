@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kPollMs = 10;
 constexpr int kTimedOut = 10060;
+constexpr int kCancelled = 10004;
 
 const std::map<int, const char*>& Sentences() {
     static const std::map<int, const char*> table = {
@@ -169,7 +170,10 @@ int WinsockCodeFromResolver(int eaiError, int err) {
 
 Winsock::Winsock() : resolver_(SystemResolver), clock_(SteadySeconds) {}
 
-std::string Winsock::WinsockInit(int /*version*/) { return ""; }
+std::string Winsock::WinsockInit(int /*version*/) {
+    cancelled_ = false;
+    return "";
+}
 std::string Winsock::WinsockCleanup() { return ""; }
 
 void Winsock::SetWinsockError(int code) {
@@ -228,6 +232,10 @@ int Winsock::Ready(int sock, short events, int waitMs) {
 
 int Winsock::WaitReady(int sock, short events, double start, double timeout) {
     for (bool first = true;; first = false) {
+        if (cancelled_) {
+            SetWinsockError(kCancelled);
+            return -1;
+        }
         const int r = Ready(sock, events, first ? 0 : kPollMs);
         if (r != 0) return r;
         if (timeout >= 0 && clock_() - start >= timeout) return 0;

@@ -44,9 +44,14 @@ public:
     // Shows a notice (the message box for an error code outside the table).
     void SetNotice(std::function<void(const std::string&)> notice) { notice_ = std::move(notice); }
 
-    // Starts and ends the socket service: nothing to do here, so "" (success).
+    // Starts and ends the socket service: nothing to do here, so "" (success). Starting it
+    // takes back a cancel (CancelBlockingCall).
     std::string WinsockInit(int version);
     std::string WinsockCleanup();
+    // Gives up the wait under way (called from the event pump, when the window that waits is
+    // closed): it ends at once with error 10004, and so does every later wait until the service
+    // is started again.
+    void CancelBlockingCall() { cancelled_ = true; }
 
     // Connects to host:port; "" stands for this machine (the variable is set to its name).
     // The connection attempt waits at most `timeout` seconds (-1 without limit). The socket,
@@ -95,6 +100,7 @@ private:
     void StoreErrno(int err) { SetWinsockError(WinsockCodeFromErrno(err)); }
 
     std::function<void()> pump_;
+    bool cancelled_ = false;
     Resolver resolver_;
     Clock clock_;
     std::function<void(const std::string&)> notice_;

@@ -193,6 +193,32 @@ TEST(Winsock, SilenceEndsAtTheTimeOutAndLeavesTheReplyAsItWas) {
     s.ws.SocketClose(sock);
 }
 
+// A wait given up from the event pump (its window was closed) ends at once, and so does every
+// wait after it, a send's included, until the service is started again.
+TEST(Winsock, ACancelledWaitEndsAtOnceUntilTheServiceStartsAgain) {
+    ScriptedServer server([&](int fd) { ScriptedServer::ReadUntil(fd, "QUIT\r\n"); });
+    Sockets s;
+    const int sock = s.Connect(server.Port());
+    ASSERT_GE(sock, 0);
+    s.ws.SetPump([&] {
+        ++s.pumps;
+        s.ws.CancelBlockingCall();
+    });
+    std::string reply = "before";
+    EXPECT_EQ(s.ws.SocketReceive(sock, reply, 5), -1);
+    EXPECT_EQ(s.pumps, 1);
+    EXPECT_EQ(reply, "before");
+    EXPECT_EQ(s.ws.WinsockErrorCode, 10004);
+    EXPECT_EQ(s.ws.SocketSend(sock, "QUIT\r\n"), -1);
+    EXPECT_EQ(s.ws.SocketReceive(sock, reply, 5), -1);
+    EXPECT_EQ(s.pumps, 1);
+
+    EXPECT_EQ(s.ws.WinsockInit(514), "");
+    EXPECT_EQ(s.ws.SocketSend(sock, "QUIT\r\n"), 6);
+    server.Join();
+    s.ws.SocketClose(sock);
+}
+
 TEST(Winsock, AServerThatClosesWithoutAWordGivesZero) {
     ScriptedServer server([&](int) {});
     Sockets s;

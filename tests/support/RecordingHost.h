@@ -50,6 +50,7 @@ public:
     std::vector<std::string> output, notices, questions, sounds, errors;
     std::vector<int> soundFlags;                          // the flags of each sound played
     std::vector<long> styles;                             // the style of each notice and question
+    std::vector<bool> ownDialogs;                         // of each: whether the game's own window was asked for
     std::vector<std::string> inputTitles, inputDefaults;  // each text input's title and default
     std::vector<std::string> fileFolders;                 // the folder each file dialog opened in
     std::vector<std::vector<std::string>> printed;
@@ -79,14 +80,16 @@ public:
         Log("clearlog");
     }
     std::vector<std::string> OutputLines() override { return output; }
-    void ShowNotice(const std::string& text, long style, bool) override {
+    void ShowNotice(const std::string& text, long style, bool ownDialog) override {
         notices.push_back(text);
         styles.push_back(style);
+        ownDialogs.push_back(ownDialog);
         Log("notice:" + text);
     }
-    int AskQuestion(const std::string& prompt, long style, bool) override {
+    int AskQuestion(const std::string& prompt, long style, bool ownDialog) override {
         questions.push_back(prompt);
         styles.push_back(style);
+        ownDialogs.push_back(ownDialog);
         Log("ask:" + prompt);
         if (answers.empty()) {
             ADD_FAILURE() << "unscripted question: " << prompt;

@@ -13,6 +13,7 @@
 #include "engine/turn/Refresh.h"
 #include "engine/turn/Time.h"
 #include "screens/main/MainMenu.h"
+#include "screens/main/OptionsDialog.h"
 #include "state/FileDialogSetup.h"
 #include "state/Numeric.h"
 #include "state/Options.h"
@@ -194,7 +195,7 @@ void RunPopupItem(Game& g, PopupItem item) {
         case PopupItem::mnuLoad: PopupLoad(g); break;
         case PopupItem::mnuSave: PopupSave(g); break;
         case PopupItem::mnuMenu: PopupMenu(g); break;
-        case PopupItem::mnuOptions: g.host.ShowForm(Form::frmOptions); break;
+        case PopupItem::mnuOptions: OptionsCommand(g); break;
         case PopupItem::mnuHelp: MenuHelp(g, 0); break;
         case PopupItem::mnuQuit: CommandBarQuit(g); break;
     }

@@ -101,9 +101,9 @@ void ApplySettings(Game& g) {
     } else if (o.optPicture) {
         const Pointer pointer = g.host.MousePointer();
         g.host.SetMousePointer(Pointer::Hourglass);
+        // Told in the desktop's own box, OK alone, whatever the themed-dialog setting.
         if (!o.lblPictureFile.empty() && !g.host.LoadBackgroundPicture(o.CMDialogFileName))
-            MessageBox(g, -1, PictureNotShownText(g, g.Text("OPTIONS0001") + o.CMDialogFileName),
-                       kOKOnly | kExclamation);
+            g.host.ShowNotice(PictureNotShownText(g, g.Text("OPTIONS0001") + o.CMDialogFileName), kOKOnly, false);
         ApplyBackgroundIfHidden(g);
         g.host.SetMousePointer(pointer);
     } else if (o.optNone) {
@@ -138,6 +138,15 @@ void OptionsActivate(Game& g) {
     ShowConfigName(g);
     SaveSettings(g, kTemp);
     SaveLibOptions(g, kTemp);
+}
+
+void OptionsCommand(Game& g) {
+    // Showing a hidden dialog activates it; one open already is activated here.
+    if (g.host.IsFormVisible(Form::frmOptions)) {
+        OptionsActivate(g);
+        g.host.Refresh(View::OptionsWindow);
+    }
+    g.host.ShowForm(Form::frmOptions);
 }
 
 void OptionsOK(Game& g) {
@@ -199,7 +208,7 @@ void OptionsNameConfigClick(Game& g, int value, bool dialogVisible) {
     OptionSettings& o = g.options;
     o.chkNameConfig = value ? 1 : 0;
     if (!dialogVisible || g.st.ConfigName == "General") return;
-    const bool yes = MessageQuery(g, -1, g.Text("OPTIONS0004"), kYesNo | kQuestion) == kYes;
+    const bool yes = MessageQuery(g, -1, g.Text("OPTIONS0004"), kYesNo) == kYes;
     if (yes) {
         g.settings.SaveSetting(kConfigsApp, "General", "ConfigByName", BoolText(value != 0));
         g.settings.Flush();

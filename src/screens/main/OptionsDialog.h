@@ -23,6 +23,9 @@ void OptionsLoad(Game& g);
 // Each activation: the configuration label, then the settings and library options stored as
 // "Temp" for Cancel.
 void OptionsActivate(Game& g);
+// The command that opens the dialog (the command bar's pop-up): shows it; chosen while the
+// dialog is open already, it comes up anew, with the copy for Cancel taken afresh.
+void OptionsCommand(Game& g);
 // OK: apply, store under the configuration label's name, hide.
 void OptionsOK(Game& g);
 // Apply: apply only; the dialog stays.

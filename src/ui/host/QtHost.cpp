@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "screens/MessageBoxes.h"
 #include "state/FileDialogSetup.h"
@@ -302,15 +303,35 @@ bool QtHost::TakesInput(QObject* receiver) const {
     QWidget* modal = QApplication::activeModalWidget();
     // The innermost modal window takes the player's answer, unless it is a window run through
     // RunModal whose own handler is under way.
-    if (owner == modal) return !IsRunModal(owner) || game_->CanStartAction();
+    if (owner == modal) return !IsRunModal(owner) || (game_->CanStartAction() && !WaitingElsewhere(owner));
     // With a modal window open, the game windows below it take nothing.
     if (modal) return !IsForm(owner);
     return !game_->Busy();
 }
 
+void QtHost::PumpWhileWaiting(Form owner) {
+    QWidget* w = FormWindow(owner);
+    const bool innermost = game_ && w && !running_.empty() && running_.back() == w &&
+                           QApplication::activeModalWidget() == w && game_->Busy();
+    if (!innermost) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    // The window waits for the player as when it opened: its own handlers may start actions.
+    ModalLevel open(*game_);
+    const QPointer<QWidget> outer = std::exchange(waiting_, w);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    waiting_ = outer;
+}
+
+bool QtHost::WaitingElsewhere(const QWidget* w) const {
+    return waiting_ && game_ && game_->CanStartAction() && w != waiting_;
+}
+
 bool QtHost::CanRun(Form owner) const {
     if (!game_ || !game_->CanStartAction()) return false;
     QWidget* modal = QApplication::activeModalWidget();
+    if (WaitingElsewhere(modal)) return false;  // the window that waits is no longer up
     return !modal || modal == FormWindow(owner);
 }
 

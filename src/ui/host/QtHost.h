@@ -11,7 +11,8 @@
 // mouse, key, wheel and close events aimed at the game windows are dropped, not kept for later;
 // the modal windows opened for the player during the action (a message box, a file dialog, the
 // game's own message window, a window run through RunModal) still take theirs, and the
-// handlers of the innermost window run through RunModal run as a nested action.
+// handlers of the innermost window run through RunModal run as a nested action. While a handler
+// of that window waits for the world outside (PumpWhileWaiting) the window takes its input too.
 #include <QDialog>
 #include <QPixmap>
 #include <QPointer>
@@ -133,6 +134,13 @@ public:
     std::function<void()> Handler(Form owner, std::function<void()> handler);
     // True when the player's input event aimed at `receiver` reaches it now.
     bool TakesInput(QObject* receiver) const;
+    // Runs the pending window events while a handler of `owner` waits for something outside the
+    // game (the score server's answer). When `owner` is the innermost window run through
+    // RunModal, that window meanwhile takes the player's input, its close included, and its
+    // handlers run, each as an action nested in the one that waits (the window keeps them from
+    // overlapping the wait: the submission disables its submit buttons); the windows below it
+    // and the game's timers stay refused.
+    void PumpWhileWaiting(Form owner);
 
     // ---- The rest of the program -----------------------------------------------------------
     // Answers the host's questions in place of the player (window tests); nullptr: the player.
@@ -237,6 +245,9 @@ private:
     bool IsForm(const QWidget* w) const;
     // The innermost window run through RunModal.
     bool IsRunModal(const QWidget* w) const;
+    // True while a window waits (PumpWhileWaiting) at the innermost level and `w` is another:
+    // the only window that may act then is the one that waits.
+    bool WaitingElsewhere(const QWidget* w) const;
     // A notice or question in the game's own message window or the platform's box.
     int Ask(const std::string& prompt, long style, bool ownDialog);
 
@@ -251,6 +262,7 @@ private:
     std::map<Form, QPointer<QWidget>> forms_;
     std::vector<std::unique_ptr<QWidget>> made_;  // the windows the host made, in the order made
     std::vector<QDialog*> running_;               // the windows run through RunModal, innermost last
+    QPointer<QWidget> waiting_;                   // the window whose handler waits (PumpWhileWaiting)
     std::map<View, Owned<std::function<void()>>> views_;
     std::multimap<View, Owned<std::function<void()>>> followers_;
     std::map<Timer, Owned<std::function<void(bool)>>> timers_;

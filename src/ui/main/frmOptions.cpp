@@ -341,7 +341,10 @@ void frmOptions::cmdSelBack_Click() { OptionsPickColour(g_, 0); }
 void frmOptions::cmdSelFore_Click() { OptionsPickColour(g_, 1); }
 void frmOptions::cmdSelectColor_Click() { OptionsPickColour(g_, 2); }
 void frmOptions::cmdClear_Click() { OptionsClearLog(g_); }
-void frmOptions::cmdInfo_Click() { OptionsInfoClick(g_); }
+void frmOptions::cmdInfo_Click() {
+    OptionsInfoClick(g_);
+    if (picTab[0]->isEnabled()) TabStrip1->setFocus();
+}
 void frmOptions::cmdAll_Click() { OptionsAllClick(g_); }
 void frmOptions::cmdOK_Click() { OptionsOK(g_); }
 void frmOptions::cmdCancel_Click() { OptionsCancel(g_); }
@@ -387,7 +390,7 @@ void frmOptions::Show() {
     preview.setBold(o.chkBold != 0);
     preview.setItalic(o.chkItalics != 0);
     lblPreviewSize->setFont(preview);
-    lblPreviewSize->setText(Q(g_.Text("OptFSA")) + QStringLiteral(" (%1)").arg(static_cast<double>(o.lblPreviewSize)));
+    lblPreviewSize->setText(Q(g_.Text("OptFSA")));
     QPalette p = lblPreviewSize->palette();
     p.setColor(QPalette::Window, ColourOf(o.lblBackColor));
     p.setColor(QPalette::WindowText, ColourOf(o.lblForeColor));
@@ -440,7 +443,8 @@ void frmOptions::cmdSelectPicture_Click() {
     if (picTab[0]->isEnabled()) TabStrip1->setFocus();
 }
 
-// Each coming up: the configuration in use, and the copy Cancel goes back to.
+// Each coming up: the configuration in use, and the copy Cancel goes back to. (Chosen again while
+// it is open, the dialog comes up without a show: OptionsCommand takes the copy then.)
 void frmOptions::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -33,9 +34,12 @@ frmSubmitHS::frmSubmitHS(Game& g, const SubmitHSData& data, ScoreEndpoints endpo
     setModal(true);
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
+    // Takes the focus at the start of each click handler, so that no button of the window keeps
+    // it; never seen, and never reached by Tab.
     cmdSG = new QPushButton(this);
     cmdSG->setObjectName("cmdSG");
-    cmdSG->hide();
+    cmdSG->setFixedSize(0, 0);
+    cmdSG->setFocusPolicy(Qt::NoFocus);
 
     const char* captions[3] = {"&Internet", "&Email", "Save"};
     for (int i = 0; i < 3; ++i) {
@@ -48,7 +52,7 @@ frmSubmitHS::frmSubmitHS(Game& g, const SubmitHSData& data, ScoreEndpoints endpo
     connect(cmdView, &QPushButton::clicked, this, [this] { run_([this] { cmdView_Click(); }); });
     // The window has neither OK nor Cancel: the player closes it with its close box, and a stray
     // Escape, also while a submission waits for its answer, keeps the chance to submit.
-    SettleKeys(this, {nullptr, {}, [this] { reject(); }});
+    SettleKeys(this, {nullptr, {}, [this] { Form_QueryUnload(); }});
 
     lblType = MakeLabel(this, "lblType");
     lblType->setFont(QFont(QStringLiteral("Arial"), lblType->font().pointSize()));
@@ -94,15 +98,21 @@ frmSubmitHS::frmSubmitHS(Game& g, const SubmitHSData& data, ScoreEndpoints endpo
     Form_Load();
 }
 
-frmSubmitHS::frmSubmitHS(Game& g, QtHost& host)
-    : frmSubmitHS(g, host.HighScores().dialog, ScoreEndpoints{}, host.environment) {
+frmSubmitHS::frmSubmitHS(Game& g, QtHost& host, ScoreEndpoints endpoints)
+    : frmSubmitHS(g, host.HighScores().dialog, std::move(endpoints), host.environment) {
     run_ = [&host](const std::function<void()>& f) { host.Run(Form::frmSubmitHS, f); };
+    // While a submission waits, the window takes the player's input: View list, the comment's
+    // scrolling and the close box (the submit buttons are disabled meanwhile).
+    pump_ = [&host] { host.PumpWhileWaiting(Form::frmSubmitHS); };
 }
 
 void frmSubmitHS::Form_Load() {
     setWindowTitle(QStringLiteral("Kestrava"));
     SetSubmitEnabled(true);
     Fill(data_);
+    // The focus starts on the first button, as when the window first opened (the last
+    // submission left it on cmdSG).
+    cmdSubmit[0]->setFocus();
 }
 
 void frmSubmitHS::showEvent(QShowEvent* event) {
@@ -117,6 +127,7 @@ void frmSubmitHS::Fill(const SubmitHSData& d) {
     lblSN->setText(Q(d.record.SN));
     lblCode->setText(Q(d.record.Code));
     lblComments->setText(Q(d.record.Comments));
+    commentsArea_->verticalScrollBar()->setValue(0);  // from the comment's first line
 
     QFont windowFont = font();
     windowFont.setFamily(lblComments->font().family());
@@ -135,7 +146,25 @@ void frmSubmitHS::cmdSubmit_Click(int index) {
     cmdSG->setFocus();
     const HighScoreRecord record{lblName->text().toStdString(), lblSN->text().toStdString(),
                                  lblCode->text().toStdString(), lblComments->text().toStdString()};
+    submitting_ = true;
     submitter_.cmdSubmit_Click(index, record, lblType->text().toStdString());
+    submitting_ = false;
+    if (closeWhenDone_) {
+        closeWhenDone_ = false;
+        reject();
+    }
+}
+
+// The close box closes the window. A submission that waits for its answer is given up first
+// (its answer would come to a window no longer there), and the window closes as soon as the
+// submission has ended, which is at once.
+void frmSubmitHS::Form_QueryUnload() {
+    if (!submitting_) {
+        reject();
+        return;
+    }
+    closeWhenDone_ = true;
+    submitter_.Sockets().CancelBlockingCall();
 }
 
 void frmSubmitHS::cmdView_Click() {
@@ -149,7 +178,12 @@ void frmSubmitHS::SetSubmitEnabled(bool enabled) {
 
 void frmSubmitHS::ShowStatus(const std::string& status) { lblStatus->setText(Q(status)); }
 
-void frmSubmitHS::PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void frmSubmitHS::PumpEvents() {
+    if (pump_)
+        pump_();
+    else
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 bool frmSubmitHS::OpenInBrowser(const std::string& url) { return openUrl && openUrl(QUrl(Q(url))); }
 

@@ -24,11 +24,12 @@ public:
     // `data` is the game's own (HighScoreState::dialog), read each time the window opens.
     frmSubmitHS(Game& g, const SubmitHSData& data, ScoreEndpoints endpoints = {},
                 EnvironmentLookup env = EmptyEnvironment, QWidget* parent = nullptr);
-    // The game's window: it shows what the host keeps for it (QtHost::HighScores).
-    frmSubmitHS(Game& g, QtHost& host);
+    // The game's window: it shows what the host keeps for it (QtHost::HighScores), and talks to
+    // the game's score servers (or the ones given).
+    frmSubmitHS(Game& g, QtHost& host, ScoreEndpoints endpoints = {});
 
-    // The window as it opens: the application title, the three submit buttons enabled, and the
-    // texts of the game's data.
+    // The window as it opens: the application title, the three submit buttons enabled, the
+    // texts of the game's data, and the focus on the first button.
     void Form_Load();
     // Shows the window's texts and the record; a comment wider than its label is left-justified.
     void Fill(const SubmitHSData& data);
@@ -38,6 +39,8 @@ public:
 
     void cmdSubmit_Click(int index);
     void cmdView_Click();
+    // The close box (the desktop's close of the frame).
+    void Form_QueryUnload();
 
     HighScoreSubmitter& Submitter() { return submitter_; }
 
@@ -70,6 +73,10 @@ private:
     HighScoreSubmitter submitter_;
     // How a button's handler runs: at once, or through the host's busy guard.
     std::function<void(const std::function<void()>&)> run_ = [](const std::function<void()>& f) { f(); };
+    // How the window's events run while a submission waits (none: as they come).
+    std::function<void()> pump_;
+    bool submitting_ = false;     // a submission runs (and may wait for its answer)
+    bool closeWhenDone_ = false;  // the close box was used meanwhile
     QString listKind_;
 };
 

@@ -179,6 +179,7 @@ TEST_F(OptionsDialogTest, ConfigurationByName) {
     tg.host.answers = {kNo, kYes};
     OptionsNameConfigClick(g, 1, true);
     EXPECT_EQ(tg.host.questions.back(), "<OPTIONS0004>");
+    EXPECT_EQ(tg.host.styles.back(), kYesNo);  // Yes and No, no icon
     EXPECT_EQ(o.lblConfigName, "Ann");
     EXPECT_EQ(tg.settings.GetSetting(kConfigsApp, "General", "ConfigByName", kNotUsed), kNotUsed);
     OptionsNameConfigClick(g, 0, true);
@@ -198,11 +199,15 @@ TEST_F(OptionsDialogTest, TheDescriptionButtonFollowsThePicture) {
     OptionsInfoClick(g);
     EXPECT_EQ(tg.host.notices.back(), "Line one\r\nLine two\r\n");
 
-    // A picture that cannot be shown is reported when the background is applied.
+    // A picture that cannot be shown is reported when the background is applied, in the
+    // desktop's own box with OK alone, even where notices go to the game's message window.
     o.optNone = false, o.optPicture = true;
     tg.host.pictureReadable = false;
+    g.UseQuietDialogs = true;
     ApplySettings(g);
     EXPECT_EQ(tg.host.notices.back(), "<OPTIONS0001>" + picture);
+    EXPECT_EQ(tg.host.styles.back(), kOKOnly);
+    EXPECT_FALSE(tg.host.ownDialogs.back());
 }
 
 }  // namespace

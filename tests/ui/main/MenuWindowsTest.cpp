@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
@@ -461,6 +462,87 @@ TEST(frmOptions, OkKeepsTheOptionsAcrossARestart) {
     EXPECT_TRUE(w.optTall->isChecked());
     host.DestroyForms();
     host.SetScript(nullptr);
+}
+
+// Opened from the command bar's pop-up while it is open behind the game windows, the dialog comes
+// up anew: Cancel then goes back to that coming up, not to the first. Apply, which brings it to
+// the front, is no coming up.
+TEST(frmOptions, OptionsChosenAgainWhileOpenIsTheMomentCancelGoesBackTo) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    ShowGameWindows(mg.game);
+    auto optionsFromTheCommandBar = [&] {
+        mg.host.ShowForm(Form::frmCommands);
+        QCoreApplication::processEvents();
+        mg.Choose(Form::frmCommands, "mnuOptions");
+        QCoreApplication::processEvents();
+    };
+    auto& w = *mg.Window<frmOptions>(Form::frmOptions);
+    ASSERT_EQ(mg.game.options.chkKeepTech, 0);
+
+    optionsFromTheCommandBar();
+    ASSERT_TRUE(w.isVisible());
+    mg.Tick(Form::frmOptions, "chkKeepTech");
+    mg.Click(Form::frmOptions, "cmdApply");
+    ASSERT_TRUE(mg.st.KeepTech);
+    mg.Click(Form::frmOptions, "cmdCancel");
+    EXPECT_EQ(mg.game.options.chkKeepTech, 0);
+    EXPECT_FALSE(mg.st.KeepTech);
+
+    optionsFromTheCommandBar();
+    mg.Tick(Form::frmOptions, "chkKeepTech");
+    mg.Click(Form::frmOptions, "cmdApply");
+    optionsFromTheCommandBar();  // the dialog was still open behind the command bar
+    ASSERT_TRUE(w.isVisible());
+    mg.Click(Form::frmOptions, "cmdCancel");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(mg.game.options.chkKeepTech, 1);
+    EXPECT_TRUE(mg.st.KeepTech);
+    EXPECT_TRUE(w.chkKeepTech->isChecked());
+}
+
+// The description of the background picture is shown, and the focus goes back to the first page.
+TEST(frmOptions, ThePicturesDescriptionGivesTheFocusBackToTheFirstPage) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    ShowGameWindows(mg.game);
+    mg.Choose(Form::frmCommands, "mnuOptions");
+    auto& w = *mg.Window<frmOptions>(Form::frmOptions);
+    const std::string picture = mg.scratch.Write("back.png", "");
+    mg.scratch.Write("back.nfo", "A green field\n");
+    w.TabStrip1->setCurrentIndex(4);
+    mg.Tick(Form::frmOptions, "optPicture");
+    OptionsPictureChosen(mg.game, picture);
+    w.Show();
+    ASSERT_TRUE(w.cmdInfo->isEnabled());
+    w.activateWindow();
+    w.cmdInfo->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.cmdInfo->hasFocus());
+    mg.Click(Form::frmOptions, "cmdInfo");
+    EXPECT_EQ(mg.script.notices, std::vector<std::string>{"A green field" + mg.st.NewLine});
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == w.TabStrip1 || w.TabStrip1->tabBar() == focus)
+        << (focus ? focus->objectName().toStdString() : "no focus");
+}
+
+// The font preview carries its caption alone, in the font the settings give the message log.
+TEST(frmOptions, ThePreviewShowsItsCaptionInTheLogsFont) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    OptionSettings& o = mg.game.options;
+    o.lblPreviewSize = 12;
+    o.chkBold = 1;
+    auto& w = *mg.Window<frmOptions>(Form::frmOptions);
+    w.Show();
+    EXPECT_EQ(w.lblPreviewSize->text(), "<OptFSA>");
+    EXPECT_EQ(w.lblPreviewSize->font().pointSizeF(), 12.0);
+    EXPECT_TRUE(w.lblPreviewSize->font().bold());
+    mg.Choose(Form::frmCommands, "mnuOptions");
+    w.TabStrip1->setCurrentIndex(3);
+    mg.Click(Form::frmOptions, "spnFontSizeUp");
+    EXPECT_EQ(w.lblPreviewSize->text(), "<OptFSA>");
+    EXPECT_EQ(w.lblPreviewSize->font().pointSizeF(), 14.0);
 }
 
 // The settings' window positions: the windows take them, and a window the player moves keeps its

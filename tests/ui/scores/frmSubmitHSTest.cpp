@@ -5,6 +5,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+#include <atomic>
 
 #include "platform/SettingsStore.h"
 #include "scores/ScriptedServer.h"
@@ -45,6 +49,51 @@ ScoreEndpoints LocalWeb(int port) {
     return ep;
 }
 
+std::string LongComment() {
+    std::string comment;
+    while (comment.size() < 300) comment += "What a fight at the edge of the galaxy, ";
+    return comment;
+}
+
+QScrollBar* CommentScrollBar(QWidget& window) {
+    auto* area = window.findChild<QScrollArea*>();
+    return area ? area->verticalScrollBar() : nullptr;
+}
+
+// A score server on this machine that reads the post and answers only once the test lets it
+// (or after three seconds, well within the window's wait for the answer).
+struct SlowServer {
+    SlowServer()
+        : server([this](int fd) {
+              ScriptedServer::ReadUntil(fd, "\n\n");
+              for (int i = 0; i < 300 && !release; ++i) ScriptedServer::Sleep(10);
+              answered = true;
+              ScriptedServer::SendAll(fd, "HTTP/1.0 200 OK\r\n\r\n*\nError - Busy\r\n");
+          }) {}
+    ~SlowServer() { release = true; }
+    std::atomic<bool> release{false}, answered{false};
+    ScriptedServer server;
+};
+
+// The game's own window, made as the host makes it, but talking to the server on this machine.
+struct GameWindow {
+    explicit GameWindow(test::DesktopGame& dg, int port) : w(dg.game, dg.host, Endpoints(port)) {
+        w.Submitter().Sockets().SetResolver(test::TestResolver());
+        w.openUrl = [this](const QUrl&) {
+            ++opened;
+            return true;
+        };
+        dg.host.RegisterForm(Form::frmSubmitHS, &w);
+    }
+    static ScoreEndpoints Endpoints(int port) {
+        ScoreEndpoints ep = LocalWeb(port);
+        ep.webReplyTimeout = 10;
+        return ep;
+    }
+    frmSubmitHS w;
+    int opened = 0;
+};
+
 TEST(frmSubmitHS, ShowsTheRecordAndItsList) {
     WindowGame wg;
     HighScoreState state;
@@ -53,7 +102,7 @@ TEST(frmSubmitHS, ShowsTheRecordAndItsList) {
     EXPECT_EQ(w.cmdSubmit[0]->objectName(), "cmdSubmit(0)");
     EXPECT_EQ(w.cmdSubmit[0]->text(), "&Internet");
     EXPECT_EQ(w.lblLine[3]->objectName(), "lblLine(3)");
-    EXPECT_FALSE(w.cmdSG->isVisibleTo(&w));
+    EXPECT_TRUE(w.cmdSG->size().isEmpty());  // never seen
 
     state.dialog = FillSubmitHighScore(wg.game, {"Ann Lee", "S-1", "12/34", "Hi <b>"}, "captain");
     w.show();
@@ -190,6 +239,141 @@ TEST(frmSubmitHS, ALongCommentCanBeReadWhole) {
     };
     dg.host.SubmitHighScore("Ann", "S-1", "12/34", comment, "captain");
     EXPECT_TRUE(checked);
+}
+
+// After a submission the focus rests on the window's unseen button: once a post has failed, Space
+// presses no button of the window.
+TEST(frmSubmitHS, AfterAFailedPostSpacePressesNothing) {
+    SeededRandom rng(1);
+    test::DesktopGame dg(rng);
+    int opened = 0;
+    dg.script.modal[Form::frmSubmitHS] = [&](QDialog& d) {
+        auto* w = qobject_cast<frmSubmitHS*>(&d);
+        ASSERT_NE(w, nullptr);
+        w->Submitter().Sockets().SetResolver(test::TestResolver());  // the score server is unknown
+        w->openUrl = [&](const QUrl&) {
+            ++opened;
+            return true;
+        };
+        d.activateWindow();
+        QApplication::processEvents();
+        w->cmdSubmit[0]->setFocus();
+        dg.Click(Form::frmSubmitHS, "cmdSubmit(0)");
+        EXPECT_EQ(w->lblStatus->text(), "Authoritative answer host not found.");
+        EXPECT_TRUE(w->cmdSubmit[0]->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), w->cmdSG);
+        for (const auto& [key, text] : {std::pair{Qt::Key_Space, QString(" ")}, {Qt::Key_Return, QString("\r")}})
+            if (QWidget* f = QApplication::focusWidget()) test::DesktopGame::SendKey(f, key, text);
+        EXPECT_EQ(opened, 0);
+        EXPECT_EQ(w->lblStatus->text(), "Authoritative answer host not found.");
+        d.reject();
+    };
+    dg.host.SubmitHighScore("Ann", "S-1", "12/34", "Hi", "captain");
+}
+
+// While a post waits for the server's answer the window stays responsive: View list opens the
+// list and the comment scrolls. The game windows below it still take nothing.
+TEST(frmSubmitHS, WhileAPostWaitsViewListAndTheCommentRespond) {
+    SlowServer slow;
+    SeededRandom rng(1);
+    test::DesktopGame dg(rng);
+    GameWindow gw(dg, slow.server.Port());
+    frmSubmitHS& w = gw.w;
+    bool during = false;
+    dg.script.modal[Form::frmSubmitHS] = [&](QDialog& d) {
+        QApplication::processEvents();
+        QScrollBar* bar = CommentScrollBar(w);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_GT(bar->maximum(), 0);
+        QTimer::singleShot(50, &w, [&] {
+            during = true;
+            EXPECT_FALSE(slow.answered);
+            for (QPushButton* b : w.cmdSubmit) EXPECT_FALSE(b->isEnabled());
+            dg.Click(Form::frmSubmitHS, "cmdView");
+            EXPECT_EQ(gw.opened, 1);
+            QWidget* viewport = w.findChild<QScrollArea*>()->viewport();
+            const QPointF at(10, 10);
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            EXPECT_GT(bar->value(), 0);
+            EXPECT_TRUE(dg.host.TakesInput(&w));  // the close box too
+            EXPECT_FALSE(dg.host.TakesInput(dg.host.FormWindow(Form::frmCommands)));
+            EXPECT_FALSE(dg.host.TakesInput(dg.host.FormWindow(Form::frmSRS)));
+            EXPECT_FALSE(dg.host.Run(Form::frmCommands, [] {}));  // nor do their handlers and timers run
+            slow.release = true;
+        });
+        dg.Click(Form::frmSubmitHS, "cmdSubmit(0)");
+        EXPECT_TRUE(during);
+        EXPECT_TRUE(slow.answered);
+        EXPECT_EQ(w.lblStatus->text(), "<KVMAIN0005>Busy");
+        for (QPushButton* b : w.cmdSubmit) EXPECT_TRUE(b->isEnabled());
+        d.reject();
+    };
+    dg.host.SubmitHighScore("Ann", "S-1", "12/34", LongComment(), "captain");
+    EXPECT_TRUE(during);
+}
+
+// The close box while a post waits closes the window at once: the post is given up, and the
+// game goes on without waiting for the server's answer.
+TEST(frmSubmitHS, TheCloseBoxWhileAPostWaitsClosesTheWindowAtOnce) {
+    SlowServer slow;
+    SeededRandom rng(1);
+    test::DesktopGame dg(rng);
+    GameWindow gw(dg, slow.server.Port());
+    frmSubmitHS& w = gw.w;
+    bool waited = false;
+    dg.script.modal[Form::frmSubmitHS] = [&](QDialog&) {
+        QTimer::singleShot(50, &w, [&] {
+            waited = !w.cmdSubmit[0]->isEnabled();
+            // The close of the frame, as the desktop asks for it.
+            if (QWindow* native = w.windowHandle())
+                native->close();
+            else
+                w.close();
+        });
+        dg.Click(Form::frmSubmitHS, "cmdSubmit(0)");
+    };
+    dg.host.SubmitHighScore("Ann", "S-1", "12/34", "Hi", "captain");
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(slow.answered);
+    EXPECT_FALSE(w.isVisible());
+    // Opened again, it starts afresh.
+    slow.release = true;
+    dg.script.modal[Form::frmSubmitHS] = [&](QDialog& d) {
+        for (QPushButton* b : w.cmdSubmit) EXPECT_TRUE(b->isEnabled());
+        EXPECT_EQ(w.lblStatus->text(), "");
+        d.reject();
+    };
+    dg.host.SubmitHighScore("Ann", "S-1", "12/34", "Hi", "captain");
+}
+
+// Each opening shows the comment from its first line, and has the focus on the first button,
+// wherever the last one left them.
+TEST(frmSubmitHS, EachOpeningShowsTheCommentFromItsStart) {
+    SeededRandom rng(1);
+    test::DesktopGame dg(rng);
+    int openings = 0;
+    dg.script.modal[Form::frmSubmitHS] = [&](QDialog& d) {
+        auto* w = qobject_cast<frmSubmitHS*>(&d);
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        QScrollBar* bar = CommentScrollBar(d);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_GT(bar->maximum(), 0);
+        EXPECT_EQ(bar->value(), 0) << "opening " << openings;
+        EXPECT_EQ(d.focusWidget(), w->cmdSubmit[0]) << "opening " << openings;
+        bar->setValue(bar->maximum());
+        // A post that fails at once (the score server is unknown) leaves the focus elsewhere.
+        w->Submitter().Sockets().SetResolver(test::TestResolver());
+        dg.Click(Form::frmSubmitHS, "cmdSubmit(0)");
+        EXPECT_NE(d.focusWidget(), w->cmdSubmit[0]);
+        ++openings;
+        d.reject();
+    };
+    dg.host.SubmitHighScore("Ann", "S-1", "12/34", LongComment(), "captain");
+    dg.host.SubmitHighScore("Ann", "S-1", "12/35", "Beat the Morv. " + LongComment(), "badguy");
+    EXPECT_EQ(openings, 2);
 }
 
 }  // namespace
