@@ -123,23 +123,7 @@ struct CaelethDesk : ConsoleDesk {
     }
 };
 
-// A press, pointer moves with the left button held and a release, as the player's mouse sends
-// them (positions in the control's own pixels).
-void Press(QWidget* c, QPoint at) {
-    QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), QPointF(c->mapToGlobal(at)), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(c, &e);
-}
-void DragTo(QWidget* c, QPoint at) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(c->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(c, &e);
-}
-void Release(QWidget* c, QPoint at) {
-    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(at), QPointF(c->mapToGlobal(at)), Qt::LeftButton, Qt::NoButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(c, &e);
-}
+using test::DesktopGame;
 
 QRect Desktop() { return DesktopArea(); }
 
@@ -803,16 +787,16 @@ TEST(frmSSControl, TheActionButtonsAreShapedAndPressedAsShapedButtons) {
     EXPECT_TRUE(outlined);
 
     // Pressed it shifts; dragged out of its shape it comes back, and a release there does nothing.
-    Press(b, centre);
+    DesktopGame::Press(b, centre);
     EXPECT_EQ(b->pos(), rest + QPoint(2, 2));
-    DragTo(b, QPoint(0, 0));
+    DesktopGame::DragTo(b, QPoint(0, 0));
     EXPECT_EQ(b->pos(), rest);
-    Release(b, QPoint(0, 0));
+    DesktopGame::Release(b, QPoint(0, 0));
     EXPECT_EQ(t.C().PendingAction, "Hall0202");
 
     // Pressed and released over its shape it answers its response: up the stair.
-    Press(b, centre);
-    Release(b, centre);
+    DesktopGame::Press(b, centre);
+    DesktopGame::Release(b, centre);
     EXPECT_EQ(b->pos(), rest);
     EXPECT_EQ(t.C().ChosenAction, 0);
     EXPECT_EQ(t.C().PendingAction, "Hall0201");
@@ -824,10 +808,10 @@ TEST(frmSSControl, TheMapIsDraggedWithTheMouse) {
     frmSSControl& w = t.InTheHall();
     const QPoint from = w.picMap->pos();
     const QPoint at = w.picMap->mapFromGlobal(w.pnlBack->mapToGlobal(w.pnlBack->rect().center()));
-    Press(w.picMap, at);
-    DragTo(w.picMap, at + QPoint(12, 5));
+    DesktopGame::Press(w.picMap, at);
+    DesktopGame::DragTo(w.picMap, at + QPoint(12, 5));
     EXPECT_EQ(w.picMap->pos(), from + QPoint(12, 5));
-    Release(w.picMap, at + QPoint(12, 5));
+    DesktopGame::Release(w.picMap, at + QPoint(12, 5));
     EXPECT_EQ(t.C().picMap.Left, (from.x() + 12) * kTwipsPerPixel);
     EXPECT_EQ(t.C().picMap.Top, (from.y() + 5) * kTwipsPerPixel);
     w.ShowConsole();  // shown again, the map stays where it was dragged
@@ -874,9 +858,9 @@ TEST(frmSSControl, TheArrowsAndTheStarActOnlyForAReleaseOverThemselves) {
         t.Select(c.before);
         QWidget* control = t.dg.Control(Form::frmSSControl, c.control);
         const QPoint far = control->rect().center() + QPoint(300, 120);
-        Press(control, control->rect().center());
-        DragTo(control, far);
-        Release(control, far);
+        DesktopGame::Press(control, control->rect().center());
+        DesktopGame::DragTo(control, far);
+        DesktopGame::Release(control, far);
         EXPECT_EQ(t.C().SelectTag, c.before) << c.control;
         t.dg.Click(Form::frmSSControl, c.control);
         EXPECT_EQ(t.C().SelectTag, c.clicked) << c.control;
@@ -900,12 +884,10 @@ TEST(frmSSControl, ADoubleClickOnAnArrowStepsOneBody) {
         t.Select(c.before);
         QWidget* control = t.dg.Control(Form::frmSSControl, c.control);
         const QPoint at = control->rect().center();
-        Press(control, at);
-        Release(control, at);
-        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), QPointF(control->mapToGlobal(at)), Qt::LeftButton,
-                        Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(control, &dbl);
-        Release(control, at);
+        DesktopGame::Press(control, at);
+        DesktopGame::Release(control, at);
+        DesktopGame::DoubleClickPress(control, at);
+        DesktopGame::Release(control, at);
         EXPECT_EQ(t.C().SelectTag, c.after) << c.control;
         // The next click after it is an ordinary click again.
         t.dg.Click(Form::frmSSControl, c.control);
@@ -984,14 +966,14 @@ TEST(frmSSControl, AnArrowTurnsWhiteWhenThePointerLeavesItAndAtTheNextVisit) {
     QLabel* next = w.lblPlanet[2];
     const QPoint on = next->rect().center(), off = on + QPoint(0, 60);
     hover(next, on);
-    Press(next, on);
+    DesktopGame::Press(next, on);
     EXPECT_EQ(colour(next), red);
-    DragTo(next, off);
+    DesktopGame::DragTo(next, off);
     EXPECT_EQ(colour(next), white);
-    DragTo(next, on);
+    DesktopGame::DragTo(next, on);
     EXPECT_EQ(colour(next), red);
-    DragTo(next, off);
-    Release(next, off);
+    DesktopGame::DragTo(next, off);
+    DesktopGame::Release(next, off);
     leave(next);
     EXPECT_EQ(colour(next), white);
     EXPECT_EQ(t.C().SelectTag, "Star");

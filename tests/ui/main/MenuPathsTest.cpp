@@ -33,6 +33,7 @@
 namespace kv {
 namespace {
 
+using test::DesktopGame;
 using test::MenuGame;
 
 // The frame's close, as the desktop sends it (the native window's close comes as the desktop's).
@@ -195,18 +196,6 @@ TEST(MenuPaths, TheMenuShownAgainStandsWhereItStoodFirst) {
 
 // ---- The pointer on the menu's panel ----------------------------------------------------------
 
-void Press(QWidget* c, QPoint at) {
-    QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), QPointF(c->mapToGlobal(at)), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(c, &e);
-}
-// The release goes to the control the button went down on, wherever the pointer is by then.
-void Release(QWidget* c, QPoint at) {
-    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(at), QPointF(c->mapToGlobal(at)), Qt::LeftButton, Qt::NoButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(c, &e);
-}
-
 // The bonus labels, the timed save's indicator and the name label act on a click: the left
 // button pressed on them and released over them. A press alone does nothing, nor one dragged
 // off and released elsewhere.
@@ -232,12 +221,12 @@ TEST(MenuPaths, TheMenusLabelsActOnAClickAndNotOnAPress) {
             QWidget* w = mg.Control(Form::frmMenu, c.control);
             EXPECT_TRUE(w->isVisible()) << c.control;
             const QPoint inside = w->rect().center(), outside(w->width() + 40, w->height() + 40);
-            Press(w, inside);
+            DesktopGame::Press(w, inside);
             EXPECT_FALSE(acted()) << c.control << " pressed";
-            Release(w, outside);
+            DesktopGame::Release(w, outside);
             EXPECT_FALSE(acted()) << c.control << " pressed and dragged off";
-            Press(w, inside);
-            Release(w, inside);
+            DesktopGame::Press(w, inside);
+            DesktopGame::Release(w, inside);
             EXPECT_TRUE(acted()) << c.control << " clicked";
             m.hide();
         });
@@ -265,8 +254,8 @@ TEST(MenuPaths, AClickOnTheNameBoxMendsTheBrokenSkillBar) {
                 test::DesktopGame::SendKey(list, Qt::Key_Return, QString());
             } else {
                 QLineEdit* box = m.txtName->lineEdit();
-                Press(box, box->rect().center());
-                Release(box, box->rect().center());
+                DesktopGame::Press(box, box->rect().center());
+                DesktopGame::Release(box, box->rect().center());
             }
             EXPECT_FALSE(m.picBroken->isVisible()) << (fromTheList ? "list" : "click");
             EXPECT_TRUE(m.vsbSkill->isVisible() && m.vsbSkill->isEnabled());

@@ -211,11 +211,22 @@ struct DesktopGame {
         if (QWidget* c = Control(form, name)) ClickAt(c, c->rect().center());
     }
     static void ClickAt(QWidget* c, QPoint at) {
-        const QPointF local(at), global(c->mapToGlobal(at));
-        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(c, &press);
-        QApplication::sendEvent(c, &release);
+        Press(c, at);
+        Release(c, at);
+    }
+    // The left button's events one by one, as the player's mouse sends them (positions in the
+    // control's own pixels): a press, moves with the button held, a release (which goes to the
+    // control the button went down on, wherever the pointer is by then), the second press of a
+    // double-click.
+    static void Press(QWidget* c, QPoint at) { Mouse(c, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
+    static void DragTo(QWidget* c, QPoint at) { Mouse(c, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
+    static void Release(QWidget* c, QPoint at) { Mouse(c, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+    static void DoubleClickPress(QWidget* c, QPoint at) {
+        Mouse(c, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    }
+    static void Mouse(QWidget* c, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), QPointF(c->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(c, &e);
     }
     // A menu item (an action) chosen by its objectName.
     void Choose(Form form, const QString& name) const {
