@@ -198,7 +198,7 @@ void BreakTreaty(Game& g) {
     SetPlanetBit(*p, 7, 0);
     // A broken treaty counts no more, so breaking and forming it again raises nothing; one that
     // no treaty formed (its bit set by a script) has nothing to take back.
-    if (g.st.ScoreCounterD > 0) --g.st.ScoreCounterD;
+    TakeFromCount(g.st.ScoreCounterD, 1);
     PassTime(g, static_cast<Single>(Int(g.RndExact() * 7 + 8)));
 }
 

@@ -40,9 +40,6 @@ void TakeStarbaseFromCode(Integer& code, int n) {
     if (QuadStarbaseNumber(code) == n) code = static_cast<Integer>(code - 10 * n);
 }
 
-void Decrement(Integer& counter) {
-    if (counter > 0) --counter;
-}
 void Increment(Integer& counter) { counter = Clamp16(static_cast<long long>(counter) + 1); }
 
 // Shows lines as one notice that the player cannot switch off, each line followed by NewLine.
@@ -162,7 +159,7 @@ void DestroyZarvoniShip(Game& g, int slot) {
     } else {
         // Counted when it was disabled: only the count of those goes back.
         s.ZarvoniFlags[slot] = 0;
-        Decrement(s.FlaggedZarvonis);
+        TakeFromCount(s.FlaggedZarvonis, 1);
     }
 }
 
