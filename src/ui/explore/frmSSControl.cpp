@@ -517,8 +517,8 @@ bool frmSSControl::eventFilter(QObject* watched, QEvent* event) {
         else if (e->key() == Qt::Key_Tab)
             key = 9;
         else if (e->text().size() == 1) {
-            // Delete types the control character 127: an editing key like Backspace, which the
-            // box takes however full the notes are. So does every key typing a control character.
+            // Keys that type a control character above 31 (Delete types 127) reach the box as
+            // editing keys however full the notes are; those below 32 go through the filter.
             const QChar ch = e->text()[0];
             if (ch.unicode() <= 31 || ch.category() != QChar::Other_Control) key = ch.unicode();
         }
