@@ -82,8 +82,8 @@ void EndMessage(Game& g);
 // Carries out one trailing code of a running message or a chosen response.
 void PlanetCombat(Game& g, const std::string& code);
 // A treaty with the orbited planet's aliens (flag bit 7): made or broken once, with its box
-// and 8..14 time units given back or charged. The treaties formed (ScoreCounterD) count the
-// treaties made and no longer those broken.
+// and 8..14 time units given back or charged. ScoreCounterD counts the treaties made; one
+// broken takes one off, never below none.
 void MakeTreaty(Game& g);
 void BreakTreaty(Game& g);
 // Whether a trailing code lets a candidate message be chosen ("FS", "F!S", "-" stock codes;

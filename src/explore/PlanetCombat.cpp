@@ -196,9 +196,9 @@ void BreakTreaty(Game& g) {
                g.Text("SSCONTRL0043") + AlienName(g) + g.Text("SSCONTRL0044") + g.st.NewLine + g.Text("SSCONTRL0045"),
                0);
     SetPlanetBit(*p, 7, 0);
-    // A broken treaty counts no more, so breaking and forming it again raises nothing; one that
-    // no treaty formed (its bit set by a script) has nothing to take back.
-    if (g.st.ScoreCounterD > 0) --g.st.ScoreCounterD;
+    // A broken treaty counts no more, so breaking and forming it again raises nothing. Any treaty
+    // broken takes one off, even one a script set; the count only stops at none.
+    TakeFromCount(g.st.ScoreCounterD, 1);
     PassTime(g, static_cast<Single>(Int(g.RndExact() * 7 + 8)));
 }
 

@@ -284,23 +284,39 @@ int CreateBeside(const fs::path& dir, const std::string& fileName, std::string& 
     return -1;
 }
 
+// The permission bits of `replaced`; false when no regular file stands there.
+bool ModeOfReplaced(const std::string& replaced, mode_t& mode) {
+    struct stat old {};
+    if (::stat(replaced.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return false;
+    mode = old.st_mode & 0777;
+    return true;
+}
+
 }  // namespace
+
+bool KeepPermissionsOf(const std::string& replaced, int fd) {
+    mode_t mode = 0;
+    if (!ModeOfReplaced(replaced, mode)) return true;
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) return false;
+    return (made.st_mode & 0777) == mode || ::fchmod(fd, mode) == 0;
+}
+
+bool KeepPermissionsOf(const std::string& replaced, const std::string& path) {
+    mode_t mode = 0;
+    if (!ModeOfReplaced(replaced, mode)) return true;
+    struct stat made {};
+    if (::stat(path.c_str(), &made) != 0) return false;
+    return (made.st_mode & 0777) == mode || ::chmod(path.c_str(), mode) == 0;
+}
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     fs::path target(path);
     fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    // A file written over keeps its permissions; a new one gets those of a new file.
-    struct stat old {};
-    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     std::string name;
     const int fd = CreateBeside(dir, target.filename().string(), name);
     if (fd < 0) return false;
-    bool ok = true;
-    if (replacing) {
-        struct stat made {};
-        const mode_t keep = old.st_mode & 0777;
-        if (::fstat(fd, &made) != 0 || ((made.st_mode & 0777) != keep && ::fchmod(fd, keep) != 0)) ok = false;
-    }
+    bool ok = KeepPermissionsOf(path, fd);
     size_t done = 0;
     while (ok && done < bytes.size()) {
         ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);

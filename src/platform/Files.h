@@ -83,7 +83,15 @@ std::string FileNamePart(const std::string& path);
 bool ReadFileBytes(const std::string& path, std::string& out);
 
 // Writes bytes to path atomically: a temporary file in the same folder is written, flushed
-// and renamed over the target, so a failure leaves any previous file whole.
+// and renamed over the target, so a failure leaves any previous file whole. A new file gets
+// mode 0666 less the umask; a file written over keeps its mode.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+
+// Gives a new file that is to replace the regular file `replaced` the permission bits of
+// `replaced`, changing them only where they differ; with no regular file at `replaced` there is
+// nothing to keep. The new file is the open descriptor `fd`, or the file at `path`. False, with
+// errno set, when the new file's bits could not be read or changed.
+bool KeepPermissionsOf(const std::string& replaced, int fd);
+bool KeepPermissionsOf(const std::string& replaced, const std::string& path);
 
 }  // namespace kv

@@ -29,9 +29,10 @@ CommandLineSwitches ParseCommandLine(const std::string& commandLine);
 // (SavedGamePathOf), compared without regard to case.
 bool HasSwitch(const std::string& commandLine, const std::string& name);
 
-// The name after the first "/STAR:" outside the saved game's path: its 21 characters (fewer when the line ends first), each stored as
-// 255 minus its code, turned back and trimmed. A first character of code 254 is a marker and
-// is dropped; any other first character is replaced by its code in decimal. "" without the switch.
+// The name after the first "/STAR:" outside the saved game's path: its 21 characters (fewer
+// when the line ends first), each stored as 255 minus its code, turned back and trimmed. A
+// first character of code 254 is a marker and is dropped; any other first character is
+// replaced by its code in decimal. "" without the switch.
 std::string DecodeStarTarget(const std::string& commandLine);
 
 // The saved game named on the line: the word that holds the first ".KVW" (any case), from its

@@ -178,6 +178,8 @@ struct GameState {
     Integer GoalProgress = 0, GoalSystemsDone = 0;
     Integer SkillLevel = 1;
     Integer GameLength = 1;
+    // ZarvonisLeft, the hostiles left to destroy, goes below 0 when more ships fall than were left
+    // to destroy; a won mission of type 0 rates each one.
     Integer InitialZarvonis = 0, ZarvonisLeft = 0, ZarvonisCounted = 0;
     Integer FlaggedZarvonis = 0;
     Single TotalTime = 0, TimeLeft = 0, TimeOffset = 0;

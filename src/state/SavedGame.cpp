@@ -130,13 +130,9 @@ public:
         bytes = std::move(out);
         return true;
     }
-    // A file replaced keeps its permissions: a game the player made private stays private.
+    // Keeps the mode of the file replaced: a game the player made private stays private.
     bool Rename(const std::string& from, const std::string& to) override {
-        struct stat old {}, made {};
-        const bool keep = ::stat(to.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::stat(from.c_str(), &made) == 0 &&
-                          (made.st_mode & 0777) != (old.st_mode & 0777);
-        const bool renamed =
-            (!keep || ::chmod(from.c_str(), old.st_mode & 0777) == 0) && std::rename(from.c_str(), to.c_str()) == 0;
+        const bool renamed = KeepPermissionsOf(to, from) && std::rename(from.c_str(), to.c_str()) == 0;
         const int error = errno;
         ForgetFileStamps();
         errno = renamed ? 0 : error;

@@ -18,7 +18,8 @@ public:
     // Creates or empties `path` and writes all bytes to it, flushed to the disk.
     virtual bool WriteFlushed(const std::string& path, const std::string& bytes) = 0;
     virtual bool Read(const std::string& path, std::string& bytes) = 0;
-    // Replaces `to` by `from` in one step.
+    // Replaces `to` by `from` in one step; the file put in place takes the mode of the one it
+    // replaces.
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     // True when the file is gone (also when it never was there).
     virtual bool Remove(const std::string& path) = 0;

@@ -179,6 +179,27 @@ TEST(WriteFileAtomic, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode) {
     }
 }
 
+// A new file that cannot be looked at is reported, not taken as kept; with nothing (or a folder)
+// to replace there is nothing to keep.
+TEST(KeepPermissionsOf, ReportsANewFileItCannotReachAndKeepsNothingOfNoFile) {
+    TempDir d;
+    d.Write("OLD");
+    d.Write("NEW");
+    fs::create_directory(d.path + "FOLDER");
+    ASSERT_EQ(::chmod((d.path + "OLD").c_str(), 0600), 0);
+    ASSERT_EQ(::chmod((d.path + "NEW").c_str(), 0644), 0);
+    errno = 0;
+    EXPECT_FALSE(KeepPermissionsOf(d.path + "OLD", d.path + "MISSING"));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(KeepPermissionsOf(d.path + "OLD", -1));
+    EXPECT_EQ(errno, EBADF);
+    EXPECT_TRUE(KeepPermissionsOf(d.path + "MISSING", d.path + "NEW"));
+    EXPECT_TRUE(KeepPermissionsOf(d.path + "FOLDER", d.path + "NEW"));
+    EXPECT_EQ(test::PermissionsOf(d.path + "NEW"), "0644");
+    EXPECT_TRUE(KeepPermissionsOf(d.path + "OLD", d.path + "NEW"));
+    EXPECT_EQ(test::PermissionsOf(d.path + "NEW"), "0600");
+}
+
 TEST(Codepage, RoundTripsWindows1252) {
     std::string all;
     for (int b = 1; b < 256; ++b) all += static_cast<char>(b);

@@ -40,12 +40,6 @@ void TakeStarbaseFromCode(Integer& code, int n) {
     if (QuadStarbaseNumber(code) == n) code = static_cast<Integer>(code - 10 * n);
 }
 
-void Decrement(Integer& counter) {
-    if (counter > 0) --counter;
-}
-// The hostiles left to destroy follow every kill, below none too: more can fall than were left
-// (a volley's last kills, a captured base's docked ships), and a won mission rates each one.
-void TakeFromShipsLeft(Integer& left, long long ships) { left = Clamp16(static_cast<long long>(left) - ships); }
 void Increment(Integer& counter) { counter = Clamp16(static_cast<long long>(counter) + 1); }
 
 // Shows lines as one notice that the player cannot switch off, each line followed by NewLine.
@@ -101,14 +95,14 @@ void LoseZarvoniBase(Game& g, bool byMorv) {
         PrintOutput(g, s.EnemyText + g.Text("KVBASIC0014"));
         if (captured) {
             Increment(s.MorvBasesTaken);
-            TakeFromShipsLeft(s.ZarvonisLeft, s.ZarvoniBaseShips);
+            s.ZarvonisLeft = Clamp16(s.ZarvonisLeft - s.ZarvoniBaseShips);
         }
     } else {
         std::vector<std::string> lines{s.EnemyText + g.Text("KVBASIC0163")};
         if (captured) {
             // The ships docked at a captured base are lost with it.
             lines.push_back(g.Text("KVBASIC0164") + Str(s.ZarvoniBaseShips) + " " + s.EnemysText + ")");
-            TakeFromShipsLeft(s.ZarvonisLeft, s.ZarvoniBaseShips);
+            s.ZarvonisLeft = Clamp16(s.ZarvonisLeft - s.ZarvoniBaseShips);
         }
         for (const auto& line : lines) PrintOutput(g, line);
         PrintOutput(g, "");
@@ -161,11 +155,11 @@ void DestroyZarvoniShip(Game& g, int slot) {
     if (s.ZarvoniFlags[slot] != 1) {
         s.ZarvoniEnergy[slot] = -1000;
         if (Integer* code = ShipQuadrantCode(s)) TakeShipFromCode(*code);
-        TakeFromShipsLeft(s.ZarvonisLeft, 1);
+        s.ZarvonisLeft = Clamp16(s.ZarvonisLeft - 1);
     } else {
         // Counted when it was disabled: only the count of those goes back.
         s.ZarvoniFlags[slot] = 0;
-        Decrement(s.FlaggedZarvonis);
+        TakeFromCount(s.FlaggedZarvonis, 1);
     }
 }
 
@@ -180,7 +174,7 @@ void DestroyCloakedShip(Game& g, int slot, bool byPlayer) {
     s.CloakedShips[1][slot] = 0;
     s.CloakedShips[2][slot] = 0;
     s.CloakedEnergy[slot] = -1000;
-    TakeFromShipsLeft(s.ZarvonisLeft, 1);
+    s.ZarvonisLeft = Clamp16(s.ZarvonisLeft - 1);
     if (byPlayer) Increment(s.CloakedKilled);
 }
 

@@ -21,7 +21,6 @@ int SecondsShown(const GameState& s) {
 void Blast(Game& g) {
     GameState& s = g.st;
     const int r = s.ShipQuadrantRow, c = s.ShipQuadrantCol;
-    // The ships left count every ship the blast takes, below none too.
     const long long shipsHere = InGalaxy(r, c) ? static_cast<long long>(Int(s.Galaxy[r][c] / 100.0)) : 0;
     s.ZarvonisLeft = Clamp16(s.ZarvonisLeft - shipsHere);
     int flagged = 0;
@@ -32,7 +31,7 @@ void Blast(Game& g) {
         s.ZarvoniBaseDestroyed = 1;
         s.ZarvoniBase[5] = -1000;
         for (int i = 1; i <= 4; ++i) s.ZarvoniBase[i] = 0;
-        s.ZarvonisLeft = Clamp16(static_cast<long long>(s.ZarvonisLeft) - s.ZarvoniBaseShips);
+        s.ZarvonisLeft = Clamp16(s.ZarvonisLeft - s.ZarvoniBaseShips);
     }
     for (int b = 1; b <= 3; ++b) {
         if (s.Starbases[3][b] >= 0 && s.Starbases[1][b] == r && s.Starbases[2][b] == c) {

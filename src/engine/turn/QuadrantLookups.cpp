@@ -84,8 +84,7 @@ void RecordEnemyDestroyed(Game& g, int slot) {
         Integer& code = s.Galaxy[s.ShipQuadrantRow][s.ShipQuadrantCol];
         code = Clamp16(code - 100);
     }
-    // Below none too, as every kill takes it: more ships can fall than were left to destroy.
-    s.ZarvonisLeft = Clamp16(s.ZarvonisLeft - 1LL);
+    s.ZarvonisLeft = Clamp16(s.ZarvonisLeft - 1);
     int r = s.ZarvoniShips[1][slot], c = s.ZarvoniShips[2][slot];
     if (InQuadrant(r) && InQuadrant(c)) g.host.Scan().DrawSector(r, c, 3);
 }

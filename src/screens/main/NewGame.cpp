@@ -196,12 +196,9 @@ void NewGame(Game& g) {
         g.screens.Focus = "cboMissionType";
         return;
     }
-    const Choices before(g);
     SaveConfigNames(g, s.ConfigName);
-    if (s.GameChanged && s.GameRunning && !SaveRunningGameFirst(g, "MENU0009")) {
-        before.PutBack(g);
-        return;
-    }
+    if (s.GameChanged && s.GameRunning && !SaveRunningGameFirst(g, "MENU0009")) return;
+    const Choices before(g);
     if (s.GameRunning) g.host.RunModal(Form::frmDifficulty);
 
     bool logKept = false;

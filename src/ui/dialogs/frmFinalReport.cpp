@@ -1,7 +1,6 @@
 #include "ui/dialogs/frmFinalReport.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QShowEvent>

@@ -43,20 +43,18 @@ ScanCell::ScanCell(frmSRS& window, int index) : QWidget(&window), window_(window
 }
 
 void ScanCell::mousePressEvent(QMouseEvent* e) {
-    afterDoubleClick_ = false;
+    clicks_.Clicked(this, e);
     window_.picSector_MouseDown(index_, ButtonOf(e->button()), ShiftOf(e->modifiers()));
 }
 
+// The release that ends a double click makes no click of its own.
 void ScanCell::mouseReleaseEvent(QMouseEvent* e) {
-    // The release that ends a double click makes no click of its own.
-    const bool click = e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && !afterDoubleClick_;
-    afterDoubleClick_ = false;
-    if (click) window_.picSector_Click(index_);
+    if (clicks_.Clicked(this, e)) window_.picSector_Click(index_);
 }
 
 void ScanCell::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
-    afterDoubleClick_ = true;
+    clicks_.Clicked(this, e);
     window_.picSector_DblClick(index_);
 }
 

@@ -18,6 +18,7 @@
 #include "screens/dialogs/ScanEffects.h"
 #include "screens/dialogs/ScanWindow.h"
 #include "state/Game.h"
+#include "ui/host/ClickTracker.h"
 #include "ui/host/QtHost.h"
 
 namespace kv {
@@ -40,7 +41,7 @@ protected:
 private:
     frmSRS& window_;
     int index_;
-    bool afterDoubleClick_ = false;
+    ClickTracker clicks_;
 };
 
 class frmSRS : public QWidget, public ScanView {

@@ -471,29 +471,6 @@ void frmSSControl::picSolarSystem_MouseMove() { Form_MouseMove(); }
 // Under the pointer an arrow turns red.
 void frmSSControl::lblPlanet_MouseMove(int index) { SetArrowColour(index, 12); }
 
-// A click as the player makes it: the left button pressed on the control and released over it.
-// Takes the control's presses and releases; true for the release that ends a click.
-bool frmSSControl::Clicked(QWidget* control, QEvent* event) {
-    const auto* e = static_cast<const QMouseEvent*>(event);
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            if (e->button() == Qt::LeftButton) pressedOn_ = control;
-            return false;
-        // A double-click is a click and then a double-click, which the controls take no action
-        // on: its second press starts no click.
-        case QEvent::MouseButtonDblClick:
-            pressedOn_ = nullptr;
-            return false;
-        case QEvent::MouseButtonRelease: {
-            if (e->button() != Qt::LeftButton) return false;
-            const bool click = pressedOn_ == control && control->rect().contains(e->position().toPoint());
-            pressedOn_ = nullptr;
-            return click;
-        }
-        default: return false;
-    }
-}
-
 bool frmSSControl::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     const bool mouseButton = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
@@ -501,13 +478,13 @@ bool frmSSControl::eventFilter(QObject* watched, QEvent* event) {
     // The star stands over the system view as a control of its own: its presses never reach the
     // view, where they would pick the nearest planet.
     if (watched == picStar && mouseButton) {
-        if (Clicked(picStar, event)) host_.Run(Form::frmSSControl, [this] { picStar_Click(); });
+        if (clicks_.Clicked(picStar, event)) host_.Run(Form::frmSSControl, [this] { picStar_Click(); });
         return true;
     }
     for (int i : {0, 2}) {
         if (watched != lblPlanet[i]) continue;
         if (mouseButton) {
-            if (Clicked(lblPlanet[i], event)) host_.Run(Form::frmSSControl, [this, i] { lblPlanet_Click(i); });
+            if (clicks_.Clicked(lblPlanet[i], event)) host_.Run(Form::frmSSControl, [this, i] { lblPlanet_Click(i); });
             return true;
         }
         if (type == QEvent::MouseMove) {
@@ -540,8 +517,8 @@ bool frmSSControl::eventFilter(QObject* watched, QEvent* event) {
         else if (e->key() == Qt::Key_Tab)
             key = 9;
         else if (e->text().size() == 1) {
-            // Delete types the control character 127: an editing key like Backspace, which the
-            // box takes however full the notes are. So does every key typing a control character.
+            // Keys that type a control character above 31 (Delete types 127) reach the box as
+            // editing keys however full the notes are; those below 32 go through the filter.
             const QChar ch = e->text()[0];
             if (ch.unicode() <= 31 || ch.category() != QChar::Other_Control) key = ch.unicode();
         }

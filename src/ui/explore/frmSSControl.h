@@ -21,6 +21,7 @@
 
 #include "explore/AviClip.h"
 #include "explore/ConsoleDrawing.h"
+#include "ui/host/ClickTracker.h"
 
 namespace kv {
 
@@ -206,7 +207,6 @@ private:
     void LoadPictures();
     void KeepOnDesktop();
     void ShowAction(size_t i);
-    bool Clicked(QWidget* control, QEvent* event);
 
     Game& g_;
     QtHost& host_;
@@ -219,7 +219,7 @@ private:
     size_t clipFrame_ = 0;
     QTimer* clipTimer_;
     bool mapGrab_ = false;
-    QPointer<QWidget> pressedOn_;           // the arrow or star the left button went down on
+    ClickTracker clicks_;                   // the arrows' and the star's clicks
     bool away_ = false;                     // the other windows are hidden while minimised
     std::vector<QPointer<QWidget>> hidden_;  // the windows hidden then
     bool showingNotes_ = false;

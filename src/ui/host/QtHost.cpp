@@ -570,7 +570,9 @@ void QtHost::ShowFormInactive(Form form) {
     QWidget* w = Window(form);
     if (!w || w->isVisible()) return;
     // The desktop is asked not to give the window the focus as it maps it; the request is taken
-    // back once shown, so that a later ShowForm activates the window as ever.
+    // back once shown, so that a later ShowForm activates the window as ever. Qt itself leaves
+    // the request for WA_ShowWithoutActivating on the native window as its property
+    // "_q_showWithoutActivating", which clearing the attribute does not take off.
     const bool quiet = w->testAttribute(Qt::WA_ShowWithoutActivating);
     w->setAttribute(Qt::WA_ShowWithoutActivating);
     w->show();

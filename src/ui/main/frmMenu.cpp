@@ -375,18 +375,6 @@ void frmMenu::Form_QueryUnload() {
 // A right click on the upgrade-all box.
 void frmMenu::chkUpAll_MouseDown() { UpgradeAllRightClick(g_); }
 
-bool frmMenu::Clicked(QWidget* control, const QEvent* event) {
-    const auto* m = static_cast<const QMouseEvent*>(event);
-    if (m->button() != Qt::LeftButton) return false;
-    if (event->type() != QEvent::MouseButtonRelease) {
-        pressedOn_ = control;
-        return false;
-    }
-    const bool click = pressedOn_ == control && control->rect().contains(m->position().toPoint());
-    pressedOn_ = nullptr;
-    return click;
-}
-
 bool frmMenu::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type type = e->type();
     const bool mouseButton = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
@@ -398,7 +386,7 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* e) {
     }
     // The name box places its cursor as ever; a click there is also the box's own.
     if (watched == txtName->lineEdit() && mouseButton) {
-        if (Clicked(txtName->lineEdit(), e)) Do([this] { txtName_Click(); });
+        if (clicks_.Clicked(txtName->lineEdit(), e)) Do([this] { txtName_Click(); });
         return false;
     }
     // The labels and the indicator take their presses, so that the release comes back to them.
@@ -408,7 +396,7 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* e) {
                                                                {lblName, &frmMenu::lblName_Click}};
     for (const auto& [control, handler] : labels) {
         if (watched != control || !mouseButton) continue;
-        if (Clicked(control, e)) Do([this, h = handler] { (this->*h)(); });
+        if (clicks_.Clicked(control, e)) Do([this, h = handler] { (this->*h)(); });
         return true;
     }
     if (watched == txtPassWord && e->type() == QEvent::KeyPress) {

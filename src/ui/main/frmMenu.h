@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -21,6 +20,7 @@
 #include <functional>
 
 #include "state/Game.h"
+#include "ui/host/ClickTracker.h"
 
 namespace kv {
 
@@ -101,12 +101,9 @@ protected:
 private:
     // A handler as one engine action; the controls show the outcome. False when refused (busy).
     bool Do(const std::function<void()>& handler);
-    // A click as the player makes it: the left button pressed on the control and released over
-    // it. Follows the control's presses; true for the release that ends a click.
-    bool Clicked(QWidget* control, const QEvent* event);
     Game& g_;
     QtHost& host_;
-    QPointer<QWidget> pressedOn_;  // the control the left button went down on
+    ClickTracker clicks_;  // the labels' and the name box's clicks
 };
 
 }  // namespace kv

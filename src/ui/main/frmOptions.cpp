@@ -343,7 +343,7 @@ void frmOptions::cmdSelectColor_Click() { OptionsPickColour(g_, 2); }
 void frmOptions::cmdClear_Click() { OptionsClearLog(g_); }
 void frmOptions::cmdInfo_Click() {
     OptionsInfoClick(g_);
-    if (picTab[0]->isEnabled()) TabStrip1->setFocus();
+    FocusFirstPage();
 }
 void frmOptions::cmdAll_Click() { OptionsAllClick(g_); }
 void frmOptions::cmdOK_Click() { OptionsOK(g_); }
@@ -434,13 +434,17 @@ void frmOptions::PlaceWindows() {
     placing_ = false;
 }
 
+void frmOptions::FocusFirstPage() {
+    if (picTab[0]->isEnabled()) TabStrip1->setFocus();
+}
+
 void frmOptions::cmdSelectPicture_Click() {
     const QString file = QFileDialog::getOpenFileName(
         this, Q(g_.Text("OPTIONS0009")), Q(g_.options.CMDialogFileName),
         QStringLiteral("All Pictures (*.bmp *.BMP *.gif *.GIF *.jpg *.JPG *.png *.PNG);;Bitmap (*.bmp *.BMP);;"
                        "JPEG Images (*.jpg *.JPG);;CompuServe Bitmap (*.gif *.GIF);;All Files (*)"));
     if (!file.isEmpty()) OptionsPictureChosen(g_, file.toStdString());
-    if (picTab[0]->isEnabled()) TabStrip1->setFocus();
+    FocusFirstPage();
 }
 
 // Each coming up: the configuration in use, and the copy Cancel goes back to. (Chosen again while

@@ -94,6 +94,8 @@ protected:
 
 private:
     void Do(const std::function<void()>& handler);
+    // After a box or a file dialog the focus goes back to the tab strip, while the pages take input.
+    void FocusFirstPage();
     Game& g_;
     QtHost& host_;
     bool placing_ = false;  // the windows are being placed (their moves are not recorded)

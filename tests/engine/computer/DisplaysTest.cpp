@@ -163,6 +163,7 @@ TEST(UpdateDamageReportTest, RowsByDamageAndWhetherDamageControlWorks) {
     // Damaged damage control: the figures of damaged systems are not known.
     s.SystemDamage[kDamageControl] = 1.0f;
     UpdateDamageReport(tg.game);
+    // "???<" split, so that the compiler does not read "??<" as a trigraph.
     EXPECT_EQ(rows[3].Figure, "??" "?<KVCOM0068>");
     EXPECT_EQ(rows[6].Figure, "??" "?<KVCOM0068>");
     EXPECT_EQ(rows[0].Figure, "0");

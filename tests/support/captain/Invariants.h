@@ -1,7 +1,8 @@
 #pragma once
 // The consistency a game's state keeps between player actions: the galaxy's quadrant codes
 // agree with the starbase, star-system and hostile tables and with the current quadrant's grid,
-// no count goes below zero or past its capacity, and time runs only one way.
+// no count goes below zero (but ZarvonisLeft, which may) or past its capacity, and time runs
+// only one way.
 #include <string>
 #include <vector>
 

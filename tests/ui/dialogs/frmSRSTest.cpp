@@ -123,6 +123,22 @@ TEST_F(ScanWindowTest, AClickDescribesTheSectorInTheInformationBox) {
     EXPECT_TRUE(s.SectorFrames[static_cast<size_t>(Cell(2, 2))].Visible);
 }
 
+// A double-click on a sector is one click and then a double-click: the information box opens
+// once, and the release that ends the double-click makes no click of its own.
+TEST_F(ScanWindowTest, ADoubleClickDescribesTheSectorOnce) {
+    SRS(dg.game);
+    dg.script.modal[Form::frmSRSInfo] = [&](QDialog&) { dg.Click(Form::frmSRSInfo, "cmdOK"); };
+    QWidget* cell = CellWidget(Cell(4, 4));
+    const QPoint at = cell->rect().center();
+    test::DesktopGame::Press(cell, at);
+    test::DesktopGame::Release(cell, at);
+    test::DesktopGame::DoubleClickPress(cell, at);
+    test::DesktopGame::Release(cell, at);
+    EXPECT_EQ(dg.script.modals, std::vector<std::string>{"frmSRSInfo"});
+    ClickCell(Cell(4, 4));
+    EXPECT_EQ(dg.script.modals.size(), 2u);
+}
+
 TEST_F(ScanWindowTest, TheHoverLabelNamesAShipAndGoesOverACellThatShowsNoStripPicture) {
     s.ZarvoniShips[1][3] = 2;
     s.ZarvoniShips[2][3] = 6;

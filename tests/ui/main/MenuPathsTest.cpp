@@ -233,6 +233,29 @@ TEST(MenuPaths, TheMenusLabelsActOnAClickAndNotOnAPress) {
     }
 }
 
+// A double-click on a label is one click and then a double-click, which the labels take no action
+// on: the timed save's indicator explains itself once, not twice.
+TEST(MenuPaths, ADoubleClickOnAMenuLabelActsOnce) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    mg.st.GameRunning = ToFlag(true);
+    frmMenu& m = mg.Menu();
+    mg.RunMenu([&] {
+        m.tmrSavedGame_Timer();
+        QWidget* w = mg.Control(Form::frmMenu, "pnlTimedSave");
+        const QPoint at = w->rect().center();
+        DesktopGame::Press(w, at);
+        DesktopGame::Release(w, at);
+        DesktopGame::DoubleClickPress(w, at);
+        DesktopGame::Release(w, at);
+        EXPECT_EQ(mg.script.notices.size(), 1u);
+        // The next click after it is an ordinary click again.
+        mg.Click(Form::frmMenu, "pnlTimedSave");
+        EXPECT_EQ(mg.script.notices.size(), 2u);
+        m.hide();
+    });
+}
+
 // While no game runs, a click in the name box mends the broken skill bar as typing there does;
 // so does a name picked from the box's list, even the name the box already shows.
 TEST(MenuPaths, AClickOnTheNameBoxMendsTheBrokenSkillBar) {
