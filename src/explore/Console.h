@@ -147,6 +147,11 @@ void txtNotes_Change(Game& g);
 // should beep.
 bool txtNotes_KeyPress(std::string& text, int& keyAscii, const std::string& newLine);
 inline constexpr size_t kNotesLimit = 200;
+// A paste into the notes, typed through the notes' key filter character by character: letters
+// go in at `cursor` (a character index into `text`, moved past them), a line end (CR, LF or
+// both) or a tab is appended at the end as Enter and Tab are, with the cursor after it, and
+// other control characters are dropped. True when a character was refused (the box beeps once).
+bool txtNotes_Paste(std::string& text, size_t& cursor, const std::string& pasted, const std::string& newLine);
 // The first `count` characters of a text (never half of a letter).
 std::string FirstCharacters(const std::string& text, size_t count);
 

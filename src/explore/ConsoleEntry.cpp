@@ -390,4 +390,39 @@ bool txtNotes_KeyPress(std::string& text, int& keyAscii, const std::string& newL
     return false;
 }
 
+bool txtNotes_Paste(std::string& text, size_t& cursor, const std::string& pasted, const std::string& newLine) {
+    bool refused = false;
+    cursor = std::min(cursor, CharCount(text));
+    for (size_t i = 0; i < pasted.size();) {
+        // One character of the pasted text, whole (a letter may take several bytes).
+        size_t end = i + 1;
+        while (end < pasted.size() && (static_cast<unsigned char>(pasted[end]) & 0xC0) == 0x80) ++end;
+        const std::string ch = pasted.substr(i, end - i);
+        const unsigned char first = static_cast<unsigned char>(ch[0]);
+        // A line ends in CR, LF or both: each end is one Enter.
+        if (first == '\r' && end < pasted.size() && pasted[end] == '\n') ++end;
+        i = end;
+        int key = first;
+        if (first == '\r' || first == '\n') key = 13;
+        if (key == 13 || key == 9) {
+            refused |= txtNotes_KeyPress(text, key, newLine);
+            // Enter and Tab write at the end of the notes; typing goes on from there.
+            cursor = CharCount(text);
+            continue;
+        }
+        // Other control characters are no text (C1 controls are two bytes, 0xC2 0x80..0x9F).
+        const bool c1 = ch.size() == 2 && first == 0xC2 && static_cast<unsigned char>(ch[1]) < 0xA0;
+        if (first < 32 || first == 127 || c1) continue;
+        key = 'x';  // any printable character
+        if (txtNotes_KeyPress(text, key, newLine)) refused = true;
+        if (key == 0) {
+            cursor = std::min(cursor, CharCount(text));
+            continue;
+        }
+        text.insert(FirstCharacters(text, cursor).size(), ch);
+        ++cursor;
+    }
+    return refused;
+}
+
 }  // namespace kv

@@ -440,5 +440,37 @@ TEST(ConsoleCommandsTest, NotesHoldTwoHundredCharacters) {
     }
 }
 
+// A paste goes through the same filter, one character at a time, from the cursor.
+TEST(ConsoleCommandsTest, APasteIsTypedIntoTheNotesThroughTheirFilter) {
+    const std::string e = "\xC3\xA9";  // one letter, two bytes
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t cursor;
+        std::string pasted;
+        std::string after;
+        size_t cursorAfter;
+        bool beep;
+    };
+    const Case cases[] = {
+        {"nothing", "ab", 1, "", "ab", 1, false},
+        {"letters at the cursor", "ab", 1, "XY", "aXYb", 3, false},
+        {"after an accented letter", e + "b", 1, e, e + e + "b", 2, false},
+        {"line ends and tabs go to the end", "ab", 1, "c\r\nd\re\nf\tg", "acb\r\nd\r\ne\r\nf\tg", 14, false},
+        {"control characters dropped", "", 0, "a\x01\x7f\xC2\x85" "b", "ab", 2, false},
+        {"stops at 200 letters", std::string(198, 'x'), 198, "12345", std::string(198, 'x') + "12", 200, true},
+        {"a cursor past the end", "ab", 9, "c", "abc", 3, false},
+        {"full notes take no line end", std::string(200, 'x'), 0, "\n", std::string(200, 'x'), 200, true},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        size_t cursor = c.cursor;
+        EXPECT_EQ(txtNotes_Paste(text, cursor, c.pasted, "\r\n"), c.beep) << c.name;
+        EXPECT_EQ(text, c.after) << c.name;
+        EXPECT_EQ(cursor, c.cursorAfter) << c.name;
+        EXPECT_TRUE(IsValidUtf8(text)) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -4,11 +4,13 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <cmath>
+#include <functional>
 
 #include "datafiles/SolarSystemFiles.h"
 #include "explore/Console.h"
@@ -45,6 +47,26 @@ constexpr long kActionOutline = 0xDCAA78;  // 0xBBGGRR
 int Px(Long twips) { return static_cast<int>(twips / kTwipsPerPixel); }
 
 QColor PaletteColour(int c) { return ConsoleColour(QBColor(c)); }
+
+// The notes box takes only text from a paste (Ctrl+V, Shift+Insert, its menu, the middle button,
+// a drop) and hands it to the console, which types it through the notes' rules. A clipboard whose
+// owner has gone may offer data with no format at all, which the plain text box cannot take.
+class NotesBox : public QPlainTextEdit {
+public:
+    NotesBox(QWidget* parent, std::function<void(const QString&)> paste)
+        : QPlainTextEdit(parent), paste_(std::move(paste)) {}
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return source != nullptr && source->hasText() && !source->text().isEmpty();
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (canInsertFromMimeData(source)) paste_(source->text());
+    }
+
+private:
+    std::function<void(const QString&)> paste_;
+};
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, QRect at, bool wrap = false) {
     auto* l = new QLabel(parent);
@@ -296,7 +318,7 @@ void frmSSControl::Build() {
 
     lblSystemNotes = MakeLabel(this, "lblSystemNotes", QRect(kDrawLeft, 310, 460, 16));
     lblSystemNotes->setText(Q(g_.Text("SSCNotes")));
-    txtNotes = new QPlainTextEdit(this);
+    txtNotes = new NotesBox(this, [this](const QString& text) { txtNotes_Paste(text); });
     txtNotes->setObjectName("txtNotes");
     txtNotes->setGeometry(kDrawLeft, 328, kInfoLeft + kInfoWidth - kDrawLeft, 86);
     txtNotes->installEventFilter(this);
@@ -569,6 +591,33 @@ bool frmSSControl::txtNotes_KeyPress(int keyAscii) {
     }
     // The filter sets a discarded key to 0.
     return keyAscii == 0 || keyAscii == 13 || keyAscii == 9;
+}
+
+// A paste, typed into the notes at the cursor through the notes' filter; over a selection it
+// takes the selection's place.
+void frmSSControl::txtNotes_Paste(const QString& pasted) {
+    QTextCursor at = txtNotes->textCursor();
+    if (at.hasSelection()) {
+        at.removeSelectedText();  // the box's change brings the notes up to date
+        txtNotes->setTextCursor(at);
+    }
+    auto withEnds = [this](const QString& shown) {
+        std::string text;
+        for (char ch : shown.toStdString()) text += ch == '\n' ? g_.st.NewLine : std::string(1, ch);
+        return text;
+    };
+    std::string text = g_.console.txtNotes;
+    size_t cursor = CharCount(withEnds(txtNotes->toPlainText().left(at.position())));
+    if (kv::txtNotes_Paste(text, cursor, pasted.toStdString(), g_.st.NewLine)) QApplication::beep();
+    if (text != g_.console.txtNotes) {
+        g_.console.txtNotes = text;
+        ShowNotes();
+        host_.Run(Form::frmSSControl, [this] { kv::txtNotes_Change(g_); });
+        cmdRecord->setEnabled(g_.console.Enabled.cmdRecord);
+    }
+    at = txtNotes->textCursor();
+    at.setPosition(static_cast<int>(Shown(FirstCharacters(g_.console.txtNotes, cursor)).size()));
+    txtNotes->setTextCursor(at);
 }
 
 // ---- The room map --------------------------------------------------------------------------------

@@ -107,6 +107,7 @@ public:
     void picSolarSystem_MouseDown(int button, int shift, int x, int y);
     void txtNotes_Change();
     bool txtNotes_KeyPress(int keyAscii);
+    void txtNotes_Paste(const QString& pasted);
     void rcmdAction_Click(int index);
     void tmrMessage_Timer();
     void tmrFlag_Timer();

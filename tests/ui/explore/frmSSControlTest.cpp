@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -15,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "datafiles/SolarSystemFiles.h"
@@ -400,6 +404,72 @@ TEST(frmSSControl, FullNotesStillTakeDeleteAndBackspace) {
         EXPECT_EQ(t.C().txtNotes, c.at == QTextCursor::Start ? std::string(198, 'x') + "y" : std::string(199, 'x'))
             << c.key;
         EXPECT_EQ(w.txtNotes->toPlainText().size(), 199) << c.key;
+    }
+}
+
+// A paste into the notes, by each of the desktop's ways, takes only text and types it through the
+// notes' own rules: letters go in at the cursor, a line end or a tab goes to the end of the notes
+// as Enter and Tab do, other control characters are dropped, and nothing passes 200 characters. An
+// empty clipboard (the program that copied has ended) pastes nothing.
+TEST(frmSSControl, APasteIntoTheNotesTypesOnlyTextThroughTheNotesRules) {
+    enum class Way { CtrlV, ShiftInsert, ContextMenu };
+    for (const Way way : {Way::CtrlV, Way::ShiftInsert, Way::ContextMenu}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        ConsoleDesk t;
+        frmSSControl& w = t.Open();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        auto paste = [&] {
+            switch (way) {
+                case Way::CtrlV:
+                    test::DesktopGame::SendKey(w.txtNotes, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+                    break;
+                case Way::ShiftInsert:
+                    test::DesktopGame::SendKey(w.txtNotes, Qt::Key_Insert, QString(), Qt::ShiftModifier);
+                    break;
+                case Way::ContextMenu: {
+                    std::unique_ptr<QMenu> menu(w.txtNotes->createStandardContextMenu());
+                    QAction* item = menu->findChild<QAction*>("edit-paste");
+                    ASSERT_NE(item, nullptr);
+                    item->trigger();
+                    break;
+                }
+            }
+        };
+        auto cursorAt = [&](int at) {
+            QTextCursor c = w.txtNotes->textCursor();
+            c.setPosition(at);
+            w.txtNotes->setTextCursor(c);
+        };
+
+        w.txtNotes->setPlainText("ab");
+        cursorAt(1);
+        clipboard->setMimeData(new QMimeData);
+        paste();
+        EXPECT_EQ(t.C().txtNotes, "ab");
+
+        clipboard->setText("XY");
+        paste();
+        EXPECT_EQ(t.C().txtNotes, "aXYb");
+        EXPECT_EQ(w.txtNotes->textCursor().position(), 3);
+
+        // A line end and a tab go to the end, and the cursor with them; \x01 is dropped.
+        clipboard->setText("c\r\nd\te\x01" "f");
+        paste();
+        EXPECT_EQ(t.C().txtNotes, "aXYcb\r\nd\tef");
+        EXPECT_EQ(w.txtNotes->toPlainText(), "aXYcb\nd\tef");
+        EXPECT_TRUE(w.cmdRecord->isEnabled());
+
+        // Pasted over a selection, the text takes its place; the notes stop at 200 characters.
+        w.txtNotes->setPlainText(QString(196, 'x') + "ab");
+        QTextCursor c = w.txtNotes->textCursor();
+        c.setPosition(196);
+        c.setPosition(198, QTextCursor::KeepAnchor);
+        w.txtNotes->setTextCursor(c);
+        clipboard->setText("12345");
+        paste();
+        EXPECT_EQ(t.C().txtNotes, std::string(196, 'x') + "1234");
+        EXPECT_EQ(w.txtNotes->toPlainText().size(), 200);
+        clipboard->clear();
     }
 }
 
