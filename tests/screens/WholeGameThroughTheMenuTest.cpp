@@ -11,6 +11,7 @@
 #include "engine/turn/Score.h"
 #include "screens/dialogs/FinalReportWindow.h"
 #include "screens/main/MainMenu.h"
+#include "screens/main/NewGame.h"
 #include "state/SavedGame.h"
 #include "state/ScreenData.h"
 #include "support/captain/HeadlessGame.h"
@@ -86,6 +87,51 @@ TEST(WholeGameThroughTheMenu, NewGameMovesSaveLoadAndEndShowTheScore) {
     EXPECT_EQ(g.screens.menu.cmdNewCloseCaption, g.Text("FINLRPRT0003"));
     EXPECT_TRUE(std::filesystem::exists(SavedGameFolder(g) + "voyage.KVW"));
     EXPECT_TRUE(hg.host.errors.empty());
+}
+
+// A new game started over a loaded one has no saved game of its own: at its end the final report
+// asks nothing about files, and the loaded game's files stay where they are.
+TEST(WholeGameThroughTheMenu, ANewGameAfterALoadLeavesTheLoadedGamesFilesAlone) {
+    HeadlessGame hg(2025);
+    Game& g = hg.game;
+    GameState& s = hg.st;
+    std::optional<std::string> pick;
+    hg.host.onChooseFile = [&](FileDialogMode) { return pick; };
+    MenuLoad(g);
+    MenuActivate(g);
+    MenuNameChange(g, "Ann");
+    MenuMissionTypeChange(g, 0);
+    MenuNewClose(g);
+    ASSERT_TRUE(s.GameRunning);
+    ReturnFromMenu(g);
+    pick = "kbgame";
+    MenuSaveGame(g);
+    const std::string saved = SavedGameFolder(g) + "kbgame.KVW";
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    pick = "kbgame.KVW";
+    MenuLoadGame(g);
+    ASSERT_TRUE(s.GameRunning);
+    ASSERT_FALSE(s.GameFileName.empty());
+
+    // The menu's New game over the loaded game, the message log cleared; never saved.
+    std::vector<std::string> questions;
+    hg.host.onQuestion = [&](const std::string& prompt, long) {
+        questions.push_back(prompt);
+        return kYes;
+    };
+    hg.host.onModal = [](Form) { return kOK; };
+    NewGame(g);
+    ASSERT_TRUE(s.GameRunning);
+    EXPECT_EQ(s.GameFileName, "");
+    ReturnFromMenu(g);
+
+    questions.clear();
+    MenuEndMission(g);
+    FinalReportCloseBox(g);
+    FinalReportMenuTick(g);
+    for (const std::string& q : questions) EXPECT_EQ(q.find(g.Text("FINLRPRT0004")), std::string::npos) << q;
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    EXPECT_TRUE(std::filesystem::exists(SavedGameFolder(g) + "kbgame.LOG"));
 }
 
 }  // namespace

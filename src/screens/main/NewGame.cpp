@@ -226,6 +226,9 @@ void NewGame(Game& g) {
 
     g.host.HideForm(Form::frmMenu);
     ResetGameState(g);
+    // The new game has no saved game of its own until the player saves it: the files of a game
+    // loaded or saved before are not this game's, and its end must not offer to delete them.
+    s.GameFileName.clear();
     BlankBaseReport(g);
     ClearChartScanHighlights(g);
     SetupSolarSystems(g);
