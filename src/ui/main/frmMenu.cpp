@@ -195,12 +195,12 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
     connect(txtName, &QComboBox::activated, this, [this] { Do([this] { txtName_Click(); }); });
     // Leaving the box with a stored name typed in another letter case picks the stored name, as
     // from the list: configuration names are the same in any case. (The box itself matches
-    // only the exact letter case once it completes nothing.)
+    // only the exact letter case once it completes nothing.) A name that stands as stored is
+    // left alone: leaving the box picks nothing then.
     connect(txtName->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         const QString typed = txtName->currentText();
-        if (typed.isEmpty() || txtName->itemText(txtName->currentIndex()) == typed) return;
-        const int stored = txtName->findText(typed, Qt::MatchFixedString);
-        if (stored == -1) return;
+        const int stored = typed.isEmpty() ? -1 : txtName->findText(typed, Qt::MatchFixedString);
+        if (stored == -1 || txtName->itemText(stored) == typed) return;
         txtName->setCurrentIndex(stored);
         Do([this] { txtName_Click(); });
     });
@@ -213,8 +213,7 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
     connect(cmdNewClose, &QPushButton::clicked, this, [this] { Do([this] { cmdNewClose_Click(); }); });
     for (QWidget* w : {static_cast<QWidget*>(Bonus), static_cast<QWidget*>(ClickMe),
                        static_cast<QWidget*>(pnlTimedSave), static_cast<QWidget*>(lblName),
-                       static_cast<QWidget*>(txtPassWord), static_cast<QWidget*>(chkUpAll),
-                       static_cast<QWidget*>(txtName->lineEdit())})
+                       static_cast<QWidget*>(txtPassWord), static_cast<QWidget*>(chkUpAll)})
         w->installEventFilter(this);
     connect(txtPassWord, &QLineEdit::textEdited, this, [this] { Do([this] { txtPassWord_Change(); }); });
 
@@ -292,6 +291,15 @@ void frmMenu::Show() {
     if (txtName->currentText() != Q(m.txtName)) {
         const QSignalBlocker quiet(txtName);
         txtName->setEditText(Q(m.txtName));
+    }
+    // A name that stands in the list is the list's current entry too: the box takes leaving it
+    // with a text other than its current entry's for a pick from the list.
+    const int listed = txtName->findText(Q(m.txtName), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (listed != -1 && txtName->currentIndex() != listed) {
+        const QSignalBlocker quiet(txtName);
+        const int cursor = txtName->lineEdit()->cursorPosition();
+        txtName->setCurrentIndex(listed);
+        txtName->lineEdit()->setCursorPosition(cursor);
     }
     txtName->setEnabled(m.txtNameEnabled);
 
@@ -383,11 +391,6 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* e) {
         static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
         Do([this] { chkUpAll_MouseDown(); });
         return true;
-    }
-    // The name box places its cursor as ever; a click there is also the box's own.
-    if (watched == txtName->lineEdit() && mouseButton) {
-        if (clicks_.Clicked(txtName->lineEdit(), e)) Do([this] { txtName_Click(); });
-        return false;
     }
     // The labels and the indicator take their presses, so that the release comes back to them.
     const std::pair<QWidget*, void (frmMenu::*)()> labels[] = {{Bonus, &frmMenu::Bonus_Click},

@@ -256,34 +256,55 @@ TEST(MenuPaths, ADoubleClickOnAMenuLabelActsOnce) {
     });
 }
 
-// While no game runs, a click in the name box mends the broken skill bar as typing there does;
-// so does a name picked from the box's list, even the name the box already shows.
-TEST(MenuPaths, AClickOnTheNameBoxMendsTheBrokenSkillBar) {
-    for (const bool fromTheList : {false, true}) {
+// While no game runs, typing a name or picking one from the name box's list mends the broken
+// skill bar. A click in the box's text is no pick: it leaves the bar broken, even once the player
+// leaves the box again.
+TEST(MenuPaths, TypingOrPickingANameMendsTheBrokenSkillBarAndAClickInItsTextDoesNot) {
+    enum class Way { ClickInTheText, ClickAndLeave, PickFromTheList, TypeALetter };
+    for (const Way way : {Way::ClickInTheText, Way::ClickAndLeave, Way::PickFromTheList, Way::TypeALetter}) {
+        SCOPED_TRACE(static_cast<int>(way));
         ConstantRandom rng(0.5f);
         MenuGame mg(rng);
-        mg.st.ConfigName = "Ann";
+        // Not the list's first name, so that the box's current entry and its text differ.
+        mg.st.ConfigName = "Bea";
         mg.game.configNames.menuNames = {"Ann", "Bea"};
         frmMenu& m = mg.Menu();
         mg.RunMenu([&] {
             mg.Click(Form::frmMenu, "Bonus");
             for (int tick = 0; tick < 50 && mg.script.notices.empty(); ++tick) m.tmrBreak_Timer();
-            EXPECT_TRUE(m.picBroken->isVisible());
-            EXPECT_EQ(mg.st.SkillLevel, 20);
-            if (fromTheList) {
-                m.txtName->showPopup();
-                QAbstractItemView* list = m.txtName->view();
-                list->setCurrentIndex(list->model()->index(0, 0));
-                test::DesktopGame::SendKey(list, Qt::Key_Return, QString());
-            } else {
-                QLineEdit* box = m.txtName->lineEdit();
-                DesktopGame::Press(box, box->rect().center());
-                DesktopGame::Release(box, box->rect().center());
+            ASSERT_TRUE(m.picBroken->isVisible());
+            ASSERT_EQ(mg.st.SkillLevel, 20);
+            QLineEdit* box = m.txtName->lineEdit();
+            m.activateWindow();
+            box->setFocus();
+            QApplication::processEvents();
+            switch (way) {
+                case Way::ClickInTheText:
+                case Way::ClickAndLeave:
+                    DesktopGame::Press(box, box->rect().center());
+                    DesktopGame::Release(box, box->rect().center());
+                    if (way == Way::ClickAndLeave) {
+                        m.cboMissionType->setFocus();
+                        QApplication::processEvents();
+                    }
+                    break;
+                case Way::PickFromTheList: {
+                    m.txtName->showPopup();
+                    QAbstractItemView* list = m.txtName->view();
+                    list->setCurrentIndex(list->model()->index(0, 0));
+                    test::DesktopGame::SendKey(list, Qt::Key_Return, QString());
+                    break;
+                }
+                case Way::TypeALetter:
+                    box->end(false);
+                    test::DesktopGame::SendKey(box, Qt::Key_X, "x");
+                    break;
             }
-            EXPECT_FALSE(m.picBroken->isVisible()) << (fromTheList ? "list" : "click");
-            EXPECT_TRUE(m.vsbSkill->isVisible() && m.vsbSkill->isEnabled());
-            EXPECT_EQ(mg.st.SkillLevel, 10);
-            EXPECT_EQ(mg.st.ConfigName, "Ann");
+            const bool mended = way == Way::PickFromTheList || way == Way::TypeALetter;
+            EXPECT_EQ(m.picBroken->isVisible(), !mended);
+            EXPECT_EQ(m.vsbSkill->isVisible() && m.vsbSkill->isEnabled(), mended);
+            EXPECT_EQ(mg.st.SkillLevel, mended ? 10 : 20);
+            EXPECT_EQ(mg.st.ConfigName, way == Way::PickFromTheList ? "Ann" : way == Way::TypeALetter ? "Beax" : "Bea");
             m.hide();
         });
     }
