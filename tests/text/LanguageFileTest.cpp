@@ -193,6 +193,15 @@ TEST(EnglishLanguageFile, HasEveryFoundationKeyWithText) {
     EXPECT_TRUE(missing.empty()) << "keys without text:" << list;
 }
 
+// Some English texts are shown in two places, joined to other texts differently in each; they
+// read right in both. (The game-length words follow the skill level with nothing between them in
+// the final report, and stand alone in the general report.)
+TEST(EnglishLanguageFile, TextsShownInTwoPlacesReadRightInBoth) {
+    auto text = [](const char* key) { return kv::GetPrivateProfileString("Language", key, "", kEnglishFile); };
+    EXPECT_EQ(text("KVGAME0137") + "  " + "5" + text("Medium"), "Skill level and game length:  5 Medium");
+    for (const char* length : {"Short", "Medium", "Long"}) EXPECT_EQ(kv::Trim(text(length)), length);
+}
+
 // Every key of the list of keys the game looks up has its text in the English file.
 TEST(EnglishLanguageFile, DefinesEveryKeyOfTheKeyList) {
     std::string bytes;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "engine/tactical/Hostiles.h"
+#include "platform/Profile.h"
 #include "state/Numeric.h"
 #include "support/HostileTestSupport.h"
 
@@ -428,6 +431,34 @@ TEST(HitShipTest, ZarvoniShipsElsewhereAttackTheirStarbase) {
             EXPECT_EQ(s.KnownGalaxy[2][7], c.warning ? c.codeAfter : -1);
         }
     }
+}
+
+// A base lost elsewhere sends its last transmission in the player's language: five lines, in the
+// log and in one notice, the last one closing the transmission.
+TEST(HitShipTest, ALostStarbasesLastTransmissionReadsWholeInEnglish) {
+    ScriptedRandom rng;
+    HostileGame hg(rng);
+    const std::string file = std::string(KESTRAVA_DATA_DIR) + "/LANGUAGE/English.lng";
+    std::map<std::string, std::string> english;
+    for (const char* key : {"KVBASIC0140", "KVBASIC0141", "KVBASIC0142", "KVBASIC0143", "KVBASIC0144", "KVBASIC0145"})
+        english[key] = GetPrivateProfileString("Language", key, "", file);
+    hg.UseKeyTexts(english);
+    GameState& s = hg.st;
+    s.Galaxy[2][7] = 213;
+    s.Starbases[1][1] = 2;
+    s.Starbases[2][1] = 7;
+    s.Starbases[3][1] = 500;
+    for (float d : Draws({QuietWalk(s), {0.99f, 0.0f}})) rng.Push(d);
+    HitShip(hg.game);
+    const std::vector<std::string> lines{"Starbase 1 has been destroyed!", "Last transmission from quadrant 2 , 7 :",
+                                         "Shields gone... reactor breached...", "We could not hold them.",
+                                         "End of transmission."};
+    ASSERT_EQ(hg.host.notices.size(), 1u);
+    EXPECT_EQ(hg.host.notices[0], lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n" + lines[3] + "\r\n" +
+                                      lines[4]);
+    auto first = std::search(hg.host.output.begin(), hg.host.output.end(), lines.begin(), lines.end());
+    ASSERT_NE(first, hg.host.output.end());
+    EXPECT_EQ(*(first + static_cast<long>(lines.size())), "");
 }
 
 }  // namespace
