@@ -1,15 +1,26 @@
-// Return, Escape and the frame's close on every window of the game, opened as the game opens it
-// on a running game: Return presses the window's Accept or OK button (and no other), wherever
-// the focus stands; Escape and the close do what the window's Cancel does, or the window's own
-// close step, or nothing at all, leaving the game as it was.
+// Return, Escape, Tab and the frame's close on every window of the game, opened as the game
+// opens it on a running game: Return presses the window's Accept or OK button (and no other),
+// wherever the focus stands; Escape and the close do what the window's Cancel does, or the
+// window's own close step, or nothing at all, leaving the game as it was; Tab reaches every
+// control the player sets.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -308,6 +319,85 @@ TEST_P(KeysAndTheFrame, DoWhatTheWindowGivesThem) {
         t.Expect(w, row.escape, [&] { Key(c, Qt::Key_Escape); }, "Escape");
     });
     t.Try(row, [&](QWidget& w) { t.Expect(w, row.close, [&] { CloseThroughTheFrame(&w); }, "the frame's close"); });
+}
+
+
+// The controls a player sets or presses: buttons, boxes, bars, spinners, lists and tab strips.
+// Not a list's header, a button of no size that only keeps the focus, nor the buttons of the
+// info window's own drawn title bar (they stand for the frame's).
+bool PlayerSets(QWidget* c) {
+    if (!c->isVisible() || !c->isEnabled() || c->size().isEmpty()) return false;
+    if (c->objectName() == "cmdMinimize" || c->objectName() == "cmdClose") {
+        if (c->window()->objectName() == "frmInfo") return false;
+    }
+    if (qobject_cast<QHeaderView*>(c)) return false;
+    if (qobject_cast<QAbstractSlider*>(c) || qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) ||
+        qobject_cast<QAbstractItemView*>(c) || qobject_cast<QTabBar*>(c) || qobject_cast<QAbstractSpinBox*>(c))
+        return true;
+    // A combo box's or spinner's own line is reached with it.
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+        return !e->isReadOnly() && !qobject_cast<QComboBox*>(c->parentWidget()) &&
+               !qobject_cast<QAbstractSpinBox*>(c->parentWidget());
+    if (auto* e = qobject_cast<QTextEdit*>(c)) return !e->isReadOnly();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(c)) return !e->isReadOnly();
+    return false;
+}
+
+// The controls Tab reaches, going round from where the focus stands until it comes back. A box
+// that types Tab itself (the console's notes) is left with Ctrl+Tab, as the player leaves it.
+std::set<QWidget*> TabRound(QWidget& w) {
+    std::set<QWidget*> reached;
+    QWidget* first = w.focusWidget();
+    for (int i = 0; i < 300; ++i) {
+        QWidget* f = w.focusWidget();
+        if (f) {
+            if (i > 0 && f == first) break;
+            if (!first) first = f;
+            reached.insert(f);
+        }
+        QWidget* to = f ? f : &w;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QApplication::sendEvent(to, &tab);
+        if (!f || w.focusWidget() != f) continue;
+        QKeyEvent ctrlTab(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier, QStringLiteral("\t"));
+        QApplication::sendEvent(to, &ctrlTab);
+        if (w.focusWidget() == f) break;  // the only stop, or a box that never lets go
+    }
+    return reached;
+}
+
+// Reached: the control, or for an option button another of its group (Tab stops at a group
+// once; the arrow keys move within it).
+bool Reached(QWidget* c, const std::set<QWidget*>& reached) {
+    if (reached.count(c) || (c->focusProxy() && reached.count(c->focusProxy()))) return true;
+    auto* option = qobject_cast<QRadioButton*>(c);
+    if (!option || !option->autoExclusive()) return false;
+    for (QWidget* other : reached) {
+        auto* o = qobject_cast<QRadioButton*>(other);
+        if (o && o->autoExclusive() && o->parentWidget() == c->parentWidget()) return true;
+    }
+    return false;
+}
+
+// Tab alone reaches every control a player sets, on every page of a window that has pages.
+TEST_P(KeysAndTheFrame, TabReachesEveryControlThePlayerSets) {
+    const Row& row = GetParam();
+    Table t;
+    if (row.prepare) row.prepare(t);
+    t.Try(row, [&](QWidget& w) {
+        QTabBar* pages = nullptr;
+        for (QTabBar* b : w.findChildren<QTabBar*>())
+            if (b->isVisible() && b->count() > 1) pages = b;
+        const int count = pages ? pages->count() : 1;
+        for (int page = 0; page < count; ++page) {
+            if (pages) pages->setCurrentIndex(page);
+            const std::set<QWidget*> reached = TabRound(w);
+            for (QWidget* c : w.findChildren<QWidget*>()) {
+                if (PlayerSets(c))
+                    EXPECT_TRUE(Reached(c, reached)) << c->objectName().toStdString() << " on page " << page;
+            }
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, KeysAndTheFrame, ::testing::ValuesIn(Rows()),
