@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace kv {
@@ -63,6 +64,27 @@ private:
     QPointer<QAbstractButton> accept_;
 };
 
+// Left and Right on a horizontal bar: a step towards the arrow's side.
+class ArrowSides : public QObject {
+public:
+    explicit ArrowSides(QScrollBar* bar) : QObject(bar), bar_(bar) { bar->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != bar_ || e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() != Qt::Key_Left && k->key() != Qt::Key_Right) ||
+            (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        const bool towardsMaximum = (k->key() == Qt::Key_Right) != bar_->isRightToLeft();
+        bar_->triggerAction(towardsMaximum ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+        return true;
+    }
+
+private:
+    QScrollBar* bar_;
+};
+
 }  // namespace
 
 std::function<void()> Press(QAbstractButton* button) {
@@ -73,5 +95,10 @@ std::function<void()> Press(QAbstractButton* button) {
 }
 
 void SettleKeys(QWidget* window, WindowKeys keys) { new KeyMap(window, std::move(keys)); }
+
+void TakeBarKeys(QScrollBar* bar) {
+    bar->setFocusPolicy(Qt::StrongFocus);
+    if (bar->orientation() == Qt::Horizontal) new ArrowSides(bar);
+}
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <functional>
 
+class QScrollBar;
 class QWidget;
 
 namespace kv {
@@ -31,5 +32,11 @@ std::function<void()> Press(QAbstractButton* button);
 // Gives the window its keys. No push button of the window presses itself on Return, and only
 // `accept` is shown as the default one; buttons made later are set so each time the window shows.
 void SettleKeys(QWidget* window, WindowKeys keys);
+
+// Makes a scroll bar the player sets a stop of Tab (a scroll bar takes no focus by default).
+// The arrow, page, Home and End keys then move it as a drag does, through its valueChanged; on a
+// horizontal bar Left and Right move the thumb the way the arrow points (Qt's scroll bars have
+// them the other way round).
+void TakeBarKeys(QScrollBar* bar);
 
 }  // namespace kv

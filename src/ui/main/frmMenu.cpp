@@ -107,9 +107,7 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
     vsbSkill->setObjectName("vsbSkill");
     vsbSkill->setGeometry(64, 72, 20, 150);
     vsbSkill->setPageStep(g.screens.menu.vsbSkill.LargeChange);
-    // The bars take the focus like the other controls, so that Tab reaches them and the arrow
-    // and page keys move them (a scroll bar takes none by default).
-    vsbSkill->setFocusPolicy(Qt::StrongFocus);
+    TakeBarKeys(vsbSkill);
     picBroken = new QLabel(p);
     picBroken->setObjectName("picBroken");
     picBroken->setPixmap(Picture(g, "MENUBROKEN.*"));
@@ -128,7 +126,7 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
     vsbLength->setObjectName("vsbLength");
     vsbLength->setGeometry(216, 72, 20, 90);
     vsbLength->setPageStep(g.screens.menu.vsbLength.LargeChange);
-    vsbLength->setFocusPolicy(Qt::StrongFocus);
+    TakeBarKeys(vsbLength);
     lblGameLength = MakeLabel(p, "lblGameLength", "", {196, 166, 60, 20});
     lblGameLength->setAlignment(Qt::AlignCenter);
     Bonus = MakeLabel(p, "Bonus", T("MenuBonus"), {110, 186, 110, 18});

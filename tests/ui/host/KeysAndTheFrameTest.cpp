@@ -15,10 +15,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -402,6 +404,47 @@ TEST_P(KeysAndTheFrame, TabReachesEveryControlThePlayerSets) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, KeysAndTheFrame, ::testing::ValuesIn(Rows()),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(Name(info.param.form)); });
+
+// A key on a focused bar moves it as a drag does, through the bar's own handler: the box beside
+// it shows the new value at once, and the bar stops at its end.
+TEST(KeysOnTheBars, MoveTheBarAndTheBoxBesideIt) {
+    struct Case {
+        Form form;
+        const char* bar;
+        std::vector<int> keys;
+        const char* box;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {Form::frmNAV, "hsbCourse", {Qt::Key_Right}, "txtCourse", "1.1"},
+        {Form::frmNAV, "hsbCourse", {Qt::Key_End, Qt::Key_Right}, "txtCourse", "9.0"},
+        {Form::frmNAV, "vsbWarp", {Qt::Key_Up}, "txtWarp", "0.1"},
+        {Form::frmNAV, "vsbWarp", {Qt::Key_Down}, "txtWarp", "0.0"},
+        {Form::frmPRO, "hsbCourse", {Qt::Key_Right, Qt::Key_Right}, "txtCourse", "1.2"},
+        {Form::frmPRO, "hsbCourse", {Qt::Key_Left}, "txtCourse", "1.0"},
+        {Form::frmDAM, "vsbPower", {Qt::Key_Down}, "txtPower", "249"},
+        {Form::frmDAM, "vsbPower", {Qt::Key_Home, Qt::Key_Up}, "txtPower", "250"},
+        {Form::frmGetNumber, "vsbNumber", {Qt::Key_Up}, "txtNumber", "11"},
+        {Form::frmGetNumber, "vsbNumber", {Qt::Key_Home}, "txtNumber", "100"},
+    };
+    const std::vector<Row> rows = Rows();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Name(c.form)) + " " + c.bar);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.form == c.form; });
+        ASSERT_NE(row, rows.end());
+        Table t;
+        t.Try(*row, [&](QWidget& w) {
+            auto* bar = w.findChild<QScrollBar*>(c.bar);
+            ASSERT_TRUE(bar);
+            bar->setFocus();
+            for (int key : c.keys) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(bar, &press);
+            }
+            EXPECT_EQ(w.findChild<QLineEdit*>(c.box)->text().toStdString(), c.shown);
+        });
+    }
+}
 
 // A stray Escape while a score is being posted leaves the high-score window open, and with it
 // the chance to submit again after the answer.
