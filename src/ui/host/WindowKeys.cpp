@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -85,6 +86,62 @@ private:
     QScrollBar* bar_;
 };
 
+// The dotted frame inside a control that holds the focus; it lies over the control's own
+// children and lets the mouse through.
+class FocusMark : public QWidget {
+public:
+    explicit FocusMark(QWidget* control) : QWidget(control) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QPen pen(palette().color(QPalette::WindowText));
+        pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
+
+// Space on a control that acts on a click, and the mark of its focus.
+class SpaceKey : public QObject {
+public:
+    SpaceKey(QWidget* control, std::function<void()> press)
+        : QObject(control), control_(control), mark_(new FocusMark(control)), press_(std::move(press)) {
+        control->setFocusPolicy(Qt::TabFocus);
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != control_) return false;
+        switch (e->type()) {
+            case QEvent::KeyPress: {
+                const auto* k = static_cast<QKeyEvent*>(e);
+                if (k->key() != Qt::Key_Space || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+                if (!k->isAutoRepeat() && press_) press_();
+                return true;
+            }
+            case QEvent::FocusIn:
+                mark_->setGeometry(control_->rect());
+                mark_->raise();
+                mark_->show();
+                return false;
+            case QEvent::FocusOut: mark_->hide(); return false;
+            case QEvent::Resize: mark_->setGeometry(control_->rect()); return false;
+            default: return false;
+        }
+    }
+
+private:
+    QWidget* control_;
+    QWidget* mark_;
+    std::function<void()> press_;
+};
+
 }  // namespace
 
 std::function<void()> Press(QAbstractButton* button) {
@@ -95,6 +152,8 @@ std::function<void()> Press(QAbstractButton* button) {
 }
 
 void SettleKeys(QWidget* window, WindowKeys keys) { new KeyMap(window, std::move(keys)); }
+
+void TakeSpaceKey(QWidget* control, std::function<void()> press) { new SpaceKey(control, std::move(press)); }
 
 void TakeBarKeys(QScrollBar* bar) {
     bar->setFocusPolicy(Qt::StrongFocus);

@@ -39,4 +39,9 @@ void SettleKeys(QWidget* window, WindowKeys keys);
 // them the other way round).
 void TakeBarKeys(QScrollBar* bar);
 
+// Makes a control that acts on a click (a painted box, a label) a stop of Tab, marked with a
+// dotted frame while it holds the focus; Space on it then does what a click does: `press`. A
+// click of the mouse leaves the focus where it was, as before.
+void TakeSpaceKey(QWidget* control, std::function<void()> press);
+
 }  // namespace kv

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/computer/Navigation.h"
+#include "engine/turn/Retrofit.h"
 #include "scores/Hiscore.h"
 #include "scores/ScriptedServer.h"
 #include "screens/dialogs/TransferDialog.h"
@@ -443,6 +444,77 @@ TEST(KeysOnTheBars, MoveTheBarAndTheBoxBesideIt) {
             }
             EXPECT_EQ(w.findChild<QLineEdit*>(c.box)->text().toStdString(), c.shown);
         });
+    }
+}
+
+// The controls that act on a click and set something have no other way from the keyboard: a
+// row of the damage report (the system to repair), a retrofit button, the computer panel's
+// calculator lamp and phaser mode, the countdown's time (the abort), the target calculator's
+// pickers. Tab stops at each, and Space on it does what its click does.
+TEST(KeysOnTheClickedControls, TabReachesThemAndSpaceDoesTheirClick) {
+    struct Case {
+        Form form;
+        const char* control;
+        std::function<void(Table&)> prepare;
+        std::function<void(Table&)> check;
+    };
+    const Case cases[] = {
+        {Form::frmDamageReport, "pnlSystem(3)",
+         [](Table& t) {
+             t.s.SystemDamage[kPhasers] = 2.5f;
+             UpdateCommandState(t.dg.game);
+             t.dg.host.ShowForm(Form::frmCommands);
+             QApplication::processEvents();
+             t.dg.Click(Form::frmCommands, "cmdDAM");  // damage control: the rows take a choice
+             t.dg.script.modal[Form::frmDAM] = [](QDialog& w) { w.hide(); };
+         },
+         [](Table& t) {
+             EXPECT_EQ(t.dg.script.modals, std::vector<std::string>{"frmDAM"});
+             EXPECT_EQ(t.s.DamageReportMode, 4);
+         }},
+        {Form::frmRetrofit, "lblClick(2)",
+         [](Table& t) {
+             t.s.RetrofitSlots[3] = 2;
+             ShowRetrofitSlot(t.dg.game, 3, true);
+         },
+         [](Table& t) { EXPECT_EQ(t.s.RetrofitButtonTag[2], "3"); }},
+        {Form::frmCOM, "pnlTC", {}, [](Table& t) { EXPECT_TRUE(t.dg.game.TimerEnabled(Timer::frmCOM_tmrTC)); }},
+        {Form::frmCOM, "pnlPK", [](Table& t) { t.s.LibPhaKillOrDisable = 0; },
+         [](Table& t) { EXPECT_EQ(t.s.LibPhaKillOrDisable, 1); }},
+        {Form::frmDES, "lblTime",
+         [](Table& t) {
+             t.s.SelfDestructActive = kTrue;
+             t.s.SelfDestructTime = "0:10";
+             t.dg.script.answers.assign(1, kNo);
+         },
+         [](Table& t) { EXPECT_EQ(t.dg.script.questions, std::vector<std::string>{"<DES0003>"}); }},
+        {Form::frmTargetCalculator, "lblQuad",
+         [](Table& t) { t.dg.script.modal[Form::frmQuadSelect] = [](QDialog& w) { w.hide(); }; },
+         [](Table& t) { EXPECT_EQ(t.dg.script.modals.back(), "frmQuadSelect"); }},
+        {Form::frmTargetCalculator, "lblSect",
+         [](Table& t) { t.dg.script.modal[Form::frmQuadSelect] = [](QDialog& w) { w.hide(); }; },
+         [](Table& t) { EXPECT_EQ(t.dg.script.modals.back(), "frmQuadSelect"); }},
+    };
+    const std::vector<Row> rows = Rows();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Name(c.form)) + " " + c.control);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.form == c.form; });
+        ASSERT_NE(row, rows.end());
+        Table t;
+        if (row->prepare) row->prepare(t);
+        if (c.prepare) c.prepare(t);
+        // The target calculator's Accept would offer to set the course.
+        t.dg.script.answers.push_back(kNo);
+        t.Try(*row, [&](QWidget& w) {
+            QWidget* control = w.findChild<QWidget*>(c.control);
+            ASSERT_TRUE(control);
+            EXPECT_TRUE(TabRound(w).count(control));
+            control->setFocus();
+            QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QApplication::sendEvent(control, &space);
+            c.check(t);
+        });
+        t.dg.script.answers.clear();
     }
 }
 
