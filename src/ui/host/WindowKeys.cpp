@@ -91,6 +91,7 @@ private:
 class FocusMark : public QWidget {
 public:
     explicit FocusMark(QWidget* control) : QWidget(control) {
+        setObjectName(QStringLiteral("focusMark"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         hide();
@@ -106,12 +107,11 @@ protected:
     }
 };
 
-// Space on a control that acts on a click, and the mark of its focus.
-class SpaceKey : public QObject {
+// Shows the dotted frame while the control holds the focus, for a control whose look shows
+// no focus of its own (a painted box, a label, a scroll bar).
+class MarkFocus : public QObject {
 public:
-    SpaceKey(QWidget* control, std::function<void()> press)
-        : QObject(control), control_(control), mark_(new FocusMark(control)), press_(std::move(press)) {
-        control->setFocusPolicy(Qt::TabFocus);
+    explicit MarkFocus(QWidget* control) : QObject(control), control_(control), mark_(new FocusMark(control)) {
         control->installEventFilter(this);
     }
 
@@ -119,26 +119,43 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched != control_) return false;
         switch (e->type()) {
-            case QEvent::KeyPress: {
-                const auto* k = static_cast<QKeyEvent*>(e);
-                if (k->key() != Qt::Key_Space || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-                if (!k->isAutoRepeat() && press_) press_();
-                return true;
-            }
             case QEvent::FocusIn:
                 mark_->setGeometry(control_->rect());
                 mark_->raise();
                 mark_->show();
-                return false;
-            case QEvent::FocusOut: mark_->hide(); return false;
-            case QEvent::Resize: mark_->setGeometry(control_->rect()); return false;
-            default: return false;
+                break;
+            case QEvent::FocusOut: mark_->hide(); break;
+            case QEvent::Resize: mark_->setGeometry(control_->rect()); break;
+            default: break;
         }
+        return false;
+    }
+
+    QWidget* control_;
+
+private:
+    QWidget* mark_;
+};
+
+// Space on a control that acts on a click, and the mark of its focus.
+class SpaceKey : public MarkFocus {
+public:
+    SpaceKey(QWidget* control, std::function<void()> press) : MarkFocus(control), press_(std::move(press)) {
+        control->setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == control_ && e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() != Qt::Key_Space || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+            if (!k->isAutoRepeat() && press_) press_();
+            return true;
+        }
+        return MarkFocus::eventFilter(watched, e);
     }
 
 private:
-    QWidget* control_;
-    QWidget* mark_;
     std::function<void()> press_;
 };
 
@@ -157,6 +174,7 @@ void TakeSpaceKey(QWidget* control, std::function<void()> press) { new SpaceKey(
 
 void TakeBarKeys(QScrollBar* bar) {
     bar->setFocusPolicy(Qt::StrongFocus);
+    new MarkFocus(bar);
     if (bar->orientation() == Qt::Horizontal) new ArrowSides(bar);
 }
 

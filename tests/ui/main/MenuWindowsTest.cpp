@@ -3,6 +3,7 @@
 // across a restart), and the number-entry dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -126,6 +127,8 @@ void PressOnBar(QScrollBar* bar, const std::vector<BarKey>& keys, const QLabel* 
 
 // The names of the controls that Tab visits from the focused one, `count` presses.
 std::vector<QString> TabFrom(QWidget& window, QWidget* start, int count) {
+    window.activateWindow();  // the focus comes and goes (and shows) in the active window
+    QApplication::processEvents();
     start->setFocus();
     std::vector<QString> visited;
     for (int i = 0; i < count; ++i) {
@@ -144,7 +147,15 @@ TEST(frmMenu, TabReachesTheBarsAndTheirKeysSetSkillAndLength) {
     MenuGame mg(rng);
     frmMenu& m = mg.Menu();
     mg.RunMenu([&] {
-        EXPECT_EQ(TabFrom(m, m.txtName, 3), (std::vector<QString>{"vsbSkill", "vsbLength", "cboMissionType"}));
+        EXPECT_EQ(TabFrom(m, m.txtName, 2), (std::vector<QString>{"vsbSkill", "vsbLength"}));
+        // The focused bar wears the dotted frame; the one Tab left does not.
+        QWidget* skillMark = m.vsbSkill->findChild<QWidget*>("focusMark");
+        QWidget* lengthMark = m.vsbLength->findChild<QWidget*>("focusMark");
+        ASSERT_TRUE(skillMark && lengthMark);
+        EXPECT_TRUE(lengthMark->isVisible());
+        EXPECT_FALSE(skillMark->isVisible());
+        EXPECT_EQ(TabFrom(m, m.vsbLength, 1), std::vector<QString>{"cboMissionType"});
+        EXPECT_FALSE(lengthMark->isVisible());
         ASSERT_EQ(m.vsbSkill->value(), 10);
         PressOnBar(m.vsbSkill,
                    {{Qt::Key_Up, 9, 2},
