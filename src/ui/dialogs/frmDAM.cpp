@@ -21,6 +21,7 @@ frmDAM::frmDAM(Game& game, QtHost& h)
     txtPower = ui_->txtPower;
     // The top of the bar is the largest amount: amount = Max - Value.
     vsbPower = ui_->vsbPower;
+    TakeBarKeys(vsbPower);
     cmdAccept = ui_->cmdAccept;
     cmdCancel = ui_->cmdCancel;
 

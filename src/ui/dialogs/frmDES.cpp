@@ -32,6 +32,7 @@ frmDES::frmDES(Game& game, QtHost& h)
     lblTime->setFont(digits);
 
     lblTime->click = Handler([this] { lblTime_Click(); });
+    TakeSpaceKey(lblTime, lblTime->click);
     // No Cancel: the countdown runs on through Escape and the close box.
     SettleKeys(this, {});
     host.AddTimer(Timer::frmDES_tmrCount, this, 1000, [this] { tmrCount_Timer(); });

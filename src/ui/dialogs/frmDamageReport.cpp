@@ -9,6 +9,7 @@
 #include "ui/dialogs/frmStatus.h"
 #include "state/WindowTable.h"
 #include "ui/host/QtHost.h"
+#include "ui/host/WindowKeys.h"
 
 namespace kv {
 namespace {
@@ -58,6 +59,7 @@ frmDamageReport::frmDamageReport(Game& g, QtHost& host, QWidget* parent)
             }
         };
         row->click = click;
+        TakeSpaceKey(row, click);
         lblNumber[i] = new ClickLabel(row, QStringLiteral("lblNumber(%1)").arg(i));
         lblNumber[i]->setGeometry(4, 2, 28, kRowHeight - 4);
         // The number has no click of its own, and it keeps a click on it from the row.
@@ -91,6 +93,10 @@ void frmDamageReport::ShowReport() {
         lblSystemName[i]->setText(QString::fromStdString(look.name));
         lblSysDamage[i]->setText(QString::fromStdString(look.figure));
         pnlSystem[i]->setEnabled(look.enabled);
+        // The rows are a stop of Tab only while they take a choice (damage control is on).
+        const bool choosing = g_.st.DamageReportMode != 0;
+        pnlSystem[i]->setFocusPolicy(choosing ? Qt::TabFocus : Qt::NoFocus);
+        if (!choosing && pnlSystem[i]->hasFocus()) pnlSystem[i]->clearFocus();
         pnlSystem[i]->update();
     }
 }

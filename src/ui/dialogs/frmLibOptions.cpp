@@ -51,6 +51,8 @@ void frmLibOptions::TakeControls() {
     lblShReserve = ui_->lblShReserve;
     chkPZSB = ui_->chkPZSB;
     hsbPZSBPerTurn = ui_->hsbPZSBPerTurn;
+    TakeBarKeys(vsbReserve);
+    TakeBarKeys(hsbPZSBPerTurn);
     lblPZSBPerTurn = ui_->lblPZSBPerTurn;
     chkTS = ui_->chkTS;
     lblSit = ui_->lblSit;

@@ -29,6 +29,8 @@ frmNAV::frmNAV(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), ui_(ne
     txtWarp = ui_->txtWarp;
     hsbCourse = ui_->hsbCourse;
     vsbWarp = ui_->vsbWarp;
+    TakeBarKeys(hsbCourse);
+    TakeBarKeys(vsbWarp);
     gagCourse = ui_->gagCourse;
     pnlWarp = ui_->pnlWarp;
     pnlDist = ui_->pnlDist;

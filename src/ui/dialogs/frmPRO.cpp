@@ -21,6 +21,7 @@ frmPRO::frmPRO(Game& game, QtHost& h)
     gagCourse = ui_->gagCourse;
     txtCourse = ui_->txtCourse;
     hsbCourse = ui_->hsbCourse;
+    TakeBarKeys(hsbCourse);
     lblProbesLeft = ui_->lblProbesLeft;
     lblProbes = ui_->lblProbes;
     cmdAccept = ui_->cmdAccept;

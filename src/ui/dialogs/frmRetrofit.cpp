@@ -45,6 +45,7 @@ frmRetrofit::frmRetrofit(Game& game, QtHost& h)
         lblButtonText[i] = TakeElement<QLabel>(this, "lblButtonText", i);
         lblButtonText[i]->setText(T("RetName" + std::to_string(i)));
         lblClick[i]->click = Handler([this, i] { lblClick_Click(i); });
+        TakeSpaceKey(lblClick[i], lblClick[i]->click);
         // The cover lies over the lamp; the slot clips it as it slides up out of view.
         QWidget* slot = shpButton[i]->parentWidget();
         slot->setFixedHeight(kRetrofitCoverHeight);
@@ -82,6 +83,10 @@ void frmRetrofit::Show() {
         pnlSlide[i]->move(0, s.RetrofitCoverTop[static_cast<size_t>(i)]);
         shpButton[i]->SetColour(RetrofitLampColour(s, i));
         lblClick[i]->setText(QString::fromStdString(RetrofitCountCaption(s, i + 1)));
+        // Tab stops only at a button whose cover is open.
+        const bool open = s.RetrofitCoverOpen[static_cast<size_t>(i)];
+        lblClick[i]->setFocusPolicy(open ? Qt::TabFocus : Qt::NoFocus);
+        if (!open && lblClick[i]->hasFocus()) lblClick[i]->clearFocus();
     }
 }
 

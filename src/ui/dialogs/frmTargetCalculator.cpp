@@ -65,6 +65,8 @@ frmTargetCalculator::frmTargetCalculator(Game& game, QtHost& h)
         connect(optLRS[static_cast<size_t>(k)], &QRadioButton::clicked, this, Choice([this, k] { optLRS_Click(k); }));
     lblQuad->click = Choice([this] { lblQuad_Click(); });
     lblSect->click = Choice([this] { lblSect_Click(); });
+    TakeSpaceKey(lblQuad, lblQuad->click);
+    TakeSpaceKey(lblSect, lblSect->click);
     pnlQuad->paint = [this] { pnlQuad_Paint(); };
     pnlSect->paint = [this] { pnlSect_Paint(); };
     connect(optPrev, &QRadioButton::clicked, this, Choice([this] { optPrev_Click(); }));

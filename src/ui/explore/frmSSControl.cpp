@@ -533,6 +533,12 @@ bool frmSSControl::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == txtNotes && type == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
+        // Tab types into the notes; Ctrl+Tab leaves them for the next control and Shift+Tab
+        // (with or without Ctrl) for the one before, so that the keys alone get out of the box.
+        if (e->key() == Qt::Key_Backtab || (e->key() == Qt::Key_Tab && (e->modifiers() & Qt::ControlModifier))) {
+            focusNextPrevChild(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
         int key = 0;
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
             key = 13;

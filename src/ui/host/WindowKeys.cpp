@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace kv {
@@ -63,6 +65,100 @@ private:
     QPointer<QAbstractButton> accept_;
 };
 
+// Left and Right on a horizontal bar: a step towards the arrow's side.
+class ArrowSides : public QObject {
+public:
+    explicit ArrowSides(QScrollBar* bar) : QObject(bar), bar_(bar) { bar->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != bar_ || e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() != Qt::Key_Left && k->key() != Qt::Key_Right) ||
+            (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        const bool towardsMaximum = (k->key() == Qt::Key_Right) != bar_->isRightToLeft();
+        bar_->triggerAction(towardsMaximum ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+        return true;
+    }
+
+private:
+    QScrollBar* bar_;
+};
+
+// The dotted frame inside a control that holds the focus; it lies over the control's own
+// children and lets the mouse through.
+class FocusMark : public QWidget {
+public:
+    explicit FocusMark(QWidget* control) : QWidget(control) {
+        setObjectName(QStringLiteral("focusMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QPen pen(palette().color(QPalette::WindowText));
+        pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
+
+// Shows the dotted frame while the control holds the focus, for a control whose look shows
+// no focus of its own (a painted box, a label, a scroll bar).
+class MarkFocus : public QObject {
+public:
+    explicit MarkFocus(QWidget* control) : QObject(control), control_(control), mark_(new FocusMark(control)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != control_) return false;
+        switch (e->type()) {
+            case QEvent::FocusIn:
+                mark_->setGeometry(control_->rect());
+                mark_->raise();
+                mark_->show();
+                break;
+            case QEvent::FocusOut: mark_->hide(); break;
+            case QEvent::Resize: mark_->setGeometry(control_->rect()); break;
+            default: break;
+        }
+        return false;
+    }
+
+    QWidget* control_;
+
+private:
+    QWidget* mark_;
+};
+
+// Space on a control that acts on a click, and the mark of its focus.
+class SpaceKey : public MarkFocus {
+public:
+    SpaceKey(QWidget* control, std::function<void()> press) : MarkFocus(control), press_(std::move(press)) {
+        control->setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == control_ && e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() != Qt::Key_Space || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+            if (!k->isAutoRepeat() && press_) press_();
+            return true;
+        }
+        return MarkFocus::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> press_;
+};
+
 }  // namespace
 
 std::function<void()> Press(QAbstractButton* button) {
@@ -73,5 +169,13 @@ std::function<void()> Press(QAbstractButton* button) {
 }
 
 void SettleKeys(QWidget* window, WindowKeys keys) { new KeyMap(window, std::move(keys)); }
+
+void TakeSpaceKey(QWidget* control, std::function<void()> press) { new SpaceKey(control, std::move(press)); }
+
+void TakeBarKeys(QScrollBar* bar) {
+    bar->setFocusPolicy(Qt::StrongFocus);
+    new MarkFocus(bar);
+    if (bar->orientation() == Qt::Horizontal) new ArrowSides(bar);
+}
 
 }  // namespace kv

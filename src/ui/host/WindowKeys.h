@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <functional>
 
+class QScrollBar;
 class QWidget;
 
 namespace kv {
@@ -31,5 +32,16 @@ std::function<void()> Press(QAbstractButton* button);
 // Gives the window its keys. No push button of the window presses itself on Return, and only
 // `accept` is shown as the default one; buttons made later are set so each time the window shows.
 void SettleKeys(QWidget* window, WindowKeys keys);
+
+// Makes a scroll bar the player sets a stop of Tab (a scroll bar takes no focus by default),
+// marked with a dotted frame while it holds the focus. The arrow, page, Home and End keys then
+// move it as a drag does, through its valueChanged; on a horizontal bar Left and Right move the
+// thumb the way the arrow points (Qt's scroll bars have them the other way round).
+void TakeBarKeys(QScrollBar* bar);
+
+// Makes a control that acts on a click (a painted box, a label) a stop of Tab, marked with a
+// dotted frame while it holds the focus; Space on it then does what a click does: `press`. A
+// click of the mouse leaves the focus where it was, as before.
+void TakeSpaceKey(QWidget* control, std::function<void()> press);
 
 }  // namespace kv

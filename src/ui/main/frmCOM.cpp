@@ -52,6 +52,7 @@ frmCOM::frmCOM(Game& g, QtHost& host, QWidget* parent)
 
     pnlTC->paint = [this](QPainter& p) { pnlTC_Paint(p); };
     pnlTC->click = host.Handler(Form::frmCOM, [this] { pnlTC_Click(); });
+    TakeSpaceKey(pnlTC, pnlTC->click);
     pnlPKHolder->paint = [this](QPainter& p) {
         const int w = pnlPKHolder->width(), h = pnlPKHolder->height();
         PaintPanel(p, LayOutPanel(p, "", w, h, kEdgeSunken, false), w, h, {}, {});
@@ -62,6 +63,7 @@ frmCOM::frmCOM(Game& g, QtHost& host, QWidget* parent)
                    palette().color(QPalette::WindowText));
     };
     pnlPK->click = host.Handler(Form::frmCOM, [this] { pnlPK_Click(); });
+    TakeSpaceKey(pnlPK, pnlPK->click);
     pnlOptions->paint = [this](QPainter& p) {
         const int w = pnlOptions->width(), h = pnlOptions->height();
         PaintPanel(p, LayOutPanel(p, "", w, h, kEdgeSunken, false), w, h, {}, {});

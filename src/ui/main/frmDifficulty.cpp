@@ -27,6 +27,9 @@ frmDifficulty::frmDifficulty(Game& g, QtHost& host, QWidget* parent) : QDialog(p
     cmdOK->setText(Q(g.Text("OK")));
     for (int i = 0; i <= 3; ++i) cboMissionType->addItem(Q(g.Text("DiffMis" + std::to_string(i))));
     vsbSkill->setPageStep(g.screens.difficulty.vsbSkill.LargeChange);
+    vsbLength->setPageStep(g.screens.difficulty.vsbLength.LargeChange);
+    TakeBarKeys(vsbSkill);
+    TakeBarKeys(vsbLength);
 
     connect(txtName, &QLineEdit::textEdited, this, [this] { Do([this] { txtName_Change(); }); });
     connect(vsbSkill, &QScrollBar::valueChanged, this, [this] { Do([this] { vsbSkill_Change(); }); });

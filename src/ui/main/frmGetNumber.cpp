@@ -13,6 +13,7 @@ namespace kv {
 
 frmGetNumber::frmGetNumber(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g), host_(host) {
     setupUi(this);
+    TakeBarKeys(vsbNumber);
     cmdOK->setText(Q(g.Text("OK")));
     cmdCancel->setText(Q(g.Text("Cancel")));
     connect(txtNumber, &QLineEdit::textChanged, this, [this] { Do([this] { txtNumber_Change(); }); });

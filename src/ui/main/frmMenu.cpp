@@ -107,6 +107,7 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
     vsbSkill->setObjectName("vsbSkill");
     vsbSkill->setGeometry(64, 72, 20, 150);
     vsbSkill->setPageStep(g.screens.menu.vsbSkill.LargeChange);
+    TakeBarKeys(vsbSkill);
     picBroken = new QLabel(p);
     picBroken->setObjectName("picBroken");
     picBroken->setPixmap(Picture(g, "MENUBROKEN.*"));
@@ -124,7 +125,8 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
     vsbLength = new QScrollBar(Qt::Vertical, p);
     vsbLength->setObjectName("vsbLength");
     vsbLength->setGeometry(216, 72, 20, 90);
-    vsbLength->setPageStep(1);
+    vsbLength->setPageStep(g.screens.menu.vsbLength.LargeChange);
+    TakeBarKeys(vsbLength);
     lblGameLength = MakeLabel(p, "lblGameLength", "", {196, 166, 60, 20});
     lblGameLength->setAlignment(Qt::AlignCenter);
     Bonus = MakeLabel(p, "Bonus", T("MenuBonus"), {110, 186, 110, 18});

@@ -355,6 +355,50 @@ TEST_F(CommandDialogs, LibraryOptionsPagesSpinnerAndWarning) {
     EXPECT_FALSE(Visible(Form::frmLibOptions));
 }
 
+// The two bars of the library options from the keyboard: Tab comes to each on its page, and
+// the arrow keys (10), the page keys (100), Home and End move it through its change handler,
+// which shows and keeps the figure; neither leaves its range (0..1000, 0..2000).
+TEST_F(CommandDialogs, LibraryOptionsBarsTakeTabAndTheirKeys) {
+    dg.game.options.lblConfigName = "General";
+    dg.host.ShowForm(Form::frmLibOptions);
+    QWidget* w = dg.Window(Form::frmLibOptions);
+    auto* tabs = dg.Control<QTabBar>(Form::frmLibOptions, "TabStrip1");
+    struct Step {
+        int key;
+        const char* figure;
+    };
+    struct Case {
+        int page;
+        const char* bar;
+        const char* label;
+        std::string GameState::*kept;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {0, "vsbReserve", "lblShReserve", &GameState::LibShieldReserve,
+         {{Qt::Key_Up, "90"}, {Qt::Key_PageDown, "190"}, {Qt::Key_End, "1000"}, {Qt::Key_Down, "1000"},
+          {Qt::Key_Home, "0"}, {Qt::Key_PageUp, "0"}}},
+        {2, "hsbPZSBPerTurn", "lblPZSBPerTurn", &GameState::LibPhaZSBEnergyFire,
+         {{Qt::Key_Right, "1010"}, {Qt::Key_PageUp, "910"}, {Qt::Key_End, "2000"}, {Qt::Key_Right, "2000"},
+          {Qt::Key_Home, "0"}, {Qt::Key_Left, "0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar);
+        tabs->setCurrentIndex(c.page);
+        tabs->setFocus();
+        QWidget* bar = dg.Control(Form::frmLibOptions, c.bar);
+        for (int i = 0; i < 20 && w->focusWidget() != bar; ++i) dg.SendKey(w->focusWidget(), Qt::Key_Tab, "\t");
+        ASSERT_EQ(w->focusWidget(), bar);
+        for (const Step& step : c.steps) {
+            dg.SendKey(bar, step.key, QString());
+            EXPECT_EQ(Shown(Form::frmLibOptions, c.label).toStdString(), step.figure);
+            EXPECT_EQ(s.*c.kept, step.figure);
+        }
+    }
+    EXPECT_TRUE(Visible(Form::frmLibOptions));
+    w->close();
+}
+
 TEST_F(CommandDialogs, TargetCalculatorTakesPicksAndThePickerAndCancels) {
     s.TargetQuadText = "7,7", s.TargetSectText = "2,2";
     dg.host.ShowForm(Form::frmTargetCalculator);

@@ -1,19 +1,33 @@
-// Return, Escape and the frame's close on every window of the game, opened as the game opens it
-// on a running game: Return presses the window's Accept or OK button (and no other), wherever
-// the focus stands; Escape and the close do what the window's Cancel does, or the window's own
-// close step, or nothing at all, leaving the game as it was.
+// Return, Escape, Tab and the frame's close on every window of the game, opened as the game
+// opens it on a running game: Return presses the window's Accept or OK button (and no other),
+// wherever the focus stands; Escape and the close do what the window's Cancel does, or the
+// window's own close step, or nothing at all, leaving the game as it was; Tab reaches every
+// control the player sets.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/computer/Navigation.h"
+#include "engine/turn/Retrofit.h"
 #include "scores/Hiscore.h"
 #include "scores/ScriptedServer.h"
 #include "screens/dialogs/TransferDialog.h"
@@ -310,8 +324,199 @@ TEST_P(KeysAndTheFrame, DoWhatTheWindowGivesThem) {
     t.Try(row, [&](QWidget& w) { t.Expect(w, row.close, [&] { CloseThroughTheFrame(&w); }, "the frame's close"); });
 }
 
+
+// The controls a player sets or presses: buttons, boxes, bars, spinners, lists and tab strips.
+// Not a list's header, a button of no size that only keeps the focus, nor the buttons of the
+// info window's own drawn title bar (they stand for the frame's).
+bool PlayerSets(QWidget* c) {
+    if (!c->isVisible() || !c->isEnabled() || c->size().isEmpty()) return false;
+    if (c->objectName() == "cmdMinimize" || c->objectName() == "cmdClose") {
+        if (c->window()->objectName() == "frmInfo") return false;
+    }
+    if (qobject_cast<QHeaderView*>(c)) return false;
+    if (qobject_cast<QAbstractSlider*>(c) || qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) ||
+        qobject_cast<QAbstractItemView*>(c) || qobject_cast<QTabBar*>(c) || qobject_cast<QAbstractSpinBox*>(c))
+        return true;
+    // A combo box's or spinner's own line is reached with it.
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+        return !e->isReadOnly() && !qobject_cast<QComboBox*>(c->parentWidget()) &&
+               !qobject_cast<QAbstractSpinBox*>(c->parentWidget());
+    if (auto* e = qobject_cast<QTextEdit*>(c)) return !e->isReadOnly();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(c)) return !e->isReadOnly();
+    return false;
+}
+
+// The controls Tab reaches, going round from where the focus stands until it comes back. A box
+// that types Tab itself (the console's notes) is left with Ctrl+Tab, as the player leaves it.
+std::set<QWidget*> TabRound(QWidget& w) {
+    std::set<QWidget*> reached;
+    QWidget* first = w.focusWidget();
+    for (int i = 0; i < 300; ++i) {
+        QWidget* f = w.focusWidget();
+        if (f) {
+            if (i > 0 && f == first) break;
+            if (!first) first = f;
+            reached.insert(f);
+        }
+        QWidget* to = f ? f : &w;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QApplication::sendEvent(to, &tab);
+        if (!f || w.focusWidget() != f) continue;
+        QKeyEvent ctrlTab(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier, QStringLiteral("\t"));
+        QApplication::sendEvent(to, &ctrlTab);
+        if (w.focusWidget() == f) break;  // the only stop, or a box that never lets go
+    }
+    return reached;
+}
+
+// Reached: the control, or for an option button another of its group (Tab stops at a group
+// once; the arrow keys move within it).
+bool Reached(QWidget* c, const std::set<QWidget*>& reached) {
+    if (reached.count(c) || (c->focusProxy() && reached.count(c->focusProxy()))) return true;
+    auto* option = qobject_cast<QRadioButton*>(c);
+    if (!option || !option->autoExclusive()) return false;
+    for (QWidget* other : reached) {
+        auto* o = qobject_cast<QRadioButton*>(other);
+        if (o && o->autoExclusive() && o->parentWidget() == c->parentWidget()) return true;
+    }
+    return false;
+}
+
+// Tab alone reaches every control a player sets, on every page of a window that has pages.
+TEST_P(KeysAndTheFrame, TabReachesEveryControlThePlayerSets) {
+    const Row& row = GetParam();
+    Table t;
+    if (row.prepare) row.prepare(t);
+    t.Try(row, [&](QWidget& w) {
+        QTabBar* pages = nullptr;
+        for (QTabBar* b : w.findChildren<QTabBar*>())
+            if (b->isVisible() && b->count() > 1) pages = b;
+        const int count = pages ? pages->count() : 1;
+        for (int page = 0; page < count; ++page) {
+            if (pages) pages->setCurrentIndex(page);
+            const std::set<QWidget*> reached = TabRound(w);
+            for (QWidget* c : w.findChildren<QWidget*>()) {
+                if (PlayerSets(c))
+                    EXPECT_TRUE(Reached(c, reached)) << c->objectName().toStdString() << " on page " << page;
+            }
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWindow, KeysAndTheFrame, ::testing::ValuesIn(Rows()),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(Name(info.param.form)); });
+
+// A key on a focused bar moves it as a drag does, through the bar's own handler: the box beside
+// it shows the new value at once, and the bar stops at its end.
+TEST(KeysOnTheBars, MoveTheBarAndTheBoxBesideIt) {
+    struct Case {
+        Form form;
+        const char* bar;
+        std::vector<int> keys;
+        const char* box;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {Form::frmNAV, "hsbCourse", {Qt::Key_Right}, "txtCourse", "1.1"},
+        {Form::frmNAV, "hsbCourse", {Qt::Key_End, Qt::Key_Right}, "txtCourse", "9.0"},
+        {Form::frmNAV, "vsbWarp", {Qt::Key_Up}, "txtWarp", "0.1"},
+        {Form::frmNAV, "vsbWarp", {Qt::Key_Down}, "txtWarp", "0.0"},
+        {Form::frmPRO, "hsbCourse", {Qt::Key_Right, Qt::Key_Right}, "txtCourse", "1.2"},
+        {Form::frmPRO, "hsbCourse", {Qt::Key_Left}, "txtCourse", "1.0"},
+        {Form::frmDAM, "vsbPower", {Qt::Key_Down}, "txtPower", "249"},
+        {Form::frmDAM, "vsbPower", {Qt::Key_Home, Qt::Key_Up}, "txtPower", "250"},
+        {Form::frmGetNumber, "vsbNumber", {Qt::Key_Up}, "txtNumber", "11"},
+        {Form::frmGetNumber, "vsbNumber", {Qt::Key_Home}, "txtNumber", "100"},
+    };
+    const std::vector<Row> rows = Rows();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Name(c.form)) + " " + c.bar);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.form == c.form; });
+        ASSERT_NE(row, rows.end());
+        Table t;
+        t.Try(*row, [&](QWidget& w) {
+            auto* bar = w.findChild<QScrollBar*>(c.bar);
+            ASSERT_TRUE(bar);
+            bar->setFocus();
+            for (int key : c.keys) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(bar, &press);
+            }
+            EXPECT_EQ(w.findChild<QLineEdit*>(c.box)->text().toStdString(), c.shown);
+        });
+    }
+}
+
+// The controls that act on a click and set something have no other way from the keyboard: a
+// row of the damage report (the system to repair), a retrofit button, the computer panel's
+// calculator lamp and phaser mode, the countdown's time (the abort), the target calculator's
+// pickers. Tab stops at each, and Space on it does what its click does.
+TEST(KeysOnTheClickedControls, TabReachesThemAndSpaceDoesTheirClick) {
+    struct Case {
+        Form form;
+        const char* control;
+        std::function<void(Table&)> prepare;
+        std::function<void(Table&)> check;
+    };
+    const Case cases[] = {
+        {Form::frmDamageReport, "pnlSystem(3)",
+         [](Table& t) {
+             t.s.SystemDamage[kPhasers] = 2.5f;
+             UpdateCommandState(t.dg.game);
+             t.dg.host.ShowForm(Form::frmCommands);
+             QApplication::processEvents();
+             t.dg.Click(Form::frmCommands, "cmdDAM");  // damage control: the rows take a choice
+             t.dg.script.modal[Form::frmDAM] = [](QDialog& w) { w.hide(); };
+         },
+         [](Table& t) {
+             EXPECT_EQ(t.dg.script.modals, std::vector<std::string>{"frmDAM"});
+             EXPECT_EQ(t.s.DamageReportMode, 4);
+         }},
+        {Form::frmRetrofit, "lblClick(2)",
+         [](Table& t) {
+             t.s.RetrofitSlots[3] = 2;
+             ShowRetrofitSlot(t.dg.game, 3, true);
+         },
+         [](Table& t) { EXPECT_EQ(t.s.RetrofitButtonTag[2], "3"); }},
+        {Form::frmCOM, "pnlTC", {}, [](Table& t) { EXPECT_TRUE(t.dg.game.TimerEnabled(Timer::frmCOM_tmrTC)); }},
+        {Form::frmCOM, "pnlPK", [](Table& t) { t.s.LibPhaKillOrDisable = 0; },
+         [](Table& t) { EXPECT_EQ(t.s.LibPhaKillOrDisable, 1); }},
+        {Form::frmDES, "lblTime",
+         [](Table& t) {
+             t.s.SelfDestructActive = kTrue;
+             t.s.SelfDestructTime = "0:10";
+             t.dg.script.answers.assign(1, kNo);
+         },
+         [](Table& t) { EXPECT_EQ(t.dg.script.questions, std::vector<std::string>{"<DES0003>"}); }},
+        {Form::frmTargetCalculator, "lblQuad",
+         [](Table& t) { t.dg.script.modal[Form::frmQuadSelect] = [](QDialog& w) { w.hide(); }; },
+         [](Table& t) { EXPECT_EQ(t.dg.script.modals.back(), "frmQuadSelect"); }},
+        {Form::frmTargetCalculator, "lblSect",
+         [](Table& t) { t.dg.script.modal[Form::frmQuadSelect] = [](QDialog& w) { w.hide(); }; },
+         [](Table& t) { EXPECT_EQ(t.dg.script.modals.back(), "frmQuadSelect"); }},
+    };
+    const std::vector<Row> rows = Rows();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Name(c.form)) + " " + c.control);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.form == c.form; });
+        ASSERT_NE(row, rows.end());
+        Table t;
+        if (row->prepare) row->prepare(t);
+        if (c.prepare) c.prepare(t);
+        // The target calculator's Accept would offer to set the course.
+        t.dg.script.answers.push_back(kNo);
+        t.Try(*row, [&](QWidget& w) {
+            QWidget* control = w.findChild<QWidget*>(c.control);
+            ASSERT_TRUE(control);
+            EXPECT_TRUE(TabRound(w).count(control));
+            control->setFocus();
+            QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QApplication::sendEvent(control, &space);
+            c.check(t);
+        });
+        t.dg.script.answers.clear();
+    }
+}
 
 // A stray Escape while a score is being posted leaves the high-score window open, and with it
 // the chance to submit again after the answer.

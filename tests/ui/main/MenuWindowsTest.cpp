@@ -3,10 +3,12 @@
 // across a restart), and the number-entry dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
@@ -19,6 +21,7 @@
 #include <optional>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "ui/platform/QtSettingsStore.h"
 #include "screens/main/MainMenu.h"
@@ -102,6 +105,82 @@ TEST(frmMenu, TheSkillLabelReadsAsLoadedUntilTheBarMoves) {
         EXPECT_EQ(m.lblSkillLevel->text(), " 6");
         m.hide();
     });
+}
+
+// What a key does on a bar: the bar's value, and the figure its change handler shows and sets.
+struct BarKey {
+    int key;
+    int value;
+    Integer figure;
+};
+
+// Presses each key on the focused bar and checks where the bar and its figure end up.
+void PressOnBar(QScrollBar* bar, const std::vector<BarKey>& keys, const QLabel* label, const Integer& global) {
+    for (const BarKey& k : keys) {
+        test::DesktopGame::SendKey(bar, k.key, QString());
+        SCOPED_TRACE(bar->objectName().toStdString() + " key " + std::to_string(k.key));
+        EXPECT_EQ(bar->value(), k.value);
+        EXPECT_EQ(global, k.figure);
+        EXPECT_EQ(label->text().trimmed().toInt(), k.figure);
+    }
+}
+
+// The names of the controls that Tab visits from the focused one, `count` presses.
+std::vector<QString> TabFrom(QWidget& window, QWidget* start, int count) {
+    window.activateWindow();  // the focus comes and goes (and shows) in the active window
+    QApplication::processEvents();
+    start->setFocus();
+    std::vector<QString> visited;
+    for (int i = 0; i < count; ++i) {
+        test::DesktopGame::SendKey(window.focusWidget(), Qt::Key_Tab, QStringLiteral("\t"));
+        visited.push_back(window.focusWidget()->objectName());
+    }
+    return visited;
+}
+
+// With no game running, Tab goes from the name to the skill bar and the length bar; the arrow,
+// page, Home and End keys move them through their change handlers and stop at their ends
+// (the skill bar's page is its large change of 3, the length bar's one step). Return and
+// Escape on a bar leave the menu open and the choices as they were.
+TEST(frmMenu, TabReachesTheBarsAndTheirKeysSetSkillAndLength) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    frmMenu& m = mg.Menu();
+    mg.RunMenu([&] {
+        EXPECT_EQ(TabFrom(m, m.txtName, 2), (std::vector<QString>{"vsbSkill", "vsbLength"}));
+        // The focused bar wears the dotted frame; the one Tab left does not.
+        QWidget* skillMark = m.vsbSkill->findChild<QWidget*>("focusMark");
+        QWidget* lengthMark = m.vsbLength->findChild<QWidget*>("focusMark");
+        ASSERT_TRUE(skillMark && lengthMark);
+        EXPECT_TRUE(lengthMark->isVisible());
+        EXPECT_FALSE(skillMark->isVisible());
+        EXPECT_EQ(TabFrom(m, m.vsbLength, 1), std::vector<QString>{"cboMissionType"});
+        EXPECT_FALSE(lengthMark->isVisible());
+        ASSERT_EQ(m.vsbSkill->value(), 10);
+        PressOnBar(m.vsbSkill,
+                   {{Qt::Key_Up, 9, 2},
+                    {Qt::Key_PageUp, 6, 5},
+                    {Qt::Key_Home, 1, 10},
+                    {Qt::Key_Up, 1, 10},
+                    {Qt::Key_PageUp, 1, 10},
+                    {Qt::Key_Down, 2, 9},
+                    {Qt::Key_End, 10, 1},
+                    {Qt::Key_PageDown, 10, 1}},
+                   m.lblSkillLevel, mg.st.SkillLevel);
+        ASSERT_EQ(m.vsbLength->value(), 3);
+        PressOnBar(m.vsbLength,
+                   {{Qt::Key_Up, 2, 2}, {Qt::Key_PageUp, 1, 3}, {Qt::Key_Up, 1, 3}, {Qt::Key_PageDown, 2, 2}},
+                   m.lblGameLength, mg.st.GameLength);
+        for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+            m.vsbLength->setFocus();
+            test::DesktopGame::SendKey(m.vsbLength, key, QString());
+            EXPECT_TRUE(m.isVisible());
+        }
+        EXPECT_EQ(mg.st.SkillLevel, 1);
+        EXPECT_EQ(mg.st.GameLength, 2);
+        m.hide();
+    });
+    EXPECT_EQ(mg.ended, 0);
 }
 
 TEST(frmMenu, ShowsTheNewGamePanelAndLocksItWhileAGameRuns) {
@@ -597,6 +676,38 @@ TEST(frmDifficulty, WhileAGameRunsTheNextGameIsSetUpHereAndABlankNameIsRefused) 
     EXPECT_EQ(s.MissionType, 3);
     EXPECT_TRUE(s.NewGamePending);
     EXPECT_FALSE(mg.Menu().isVisible());
+}
+
+// While a game runs, the dialog's bars are set from the keyboard alone: Tab comes to them from
+// the name, the keys move them through their change handlers (the length bar a step a page),
+// and Return on a bar is the dialog's OK.
+TEST(frmDifficulty, TabReachesTheBarsAndReturnOnABarIsOK) {
+    SeededRandom rng(2024);  // a new galaxy is built: its star systems need sectors of their own
+    MenuGame mg(rng);
+    GameState& s = mg.st;
+    s.GameRunning = kTrue;
+    s.GameChanged = kFalse;
+    s.ConfigName = "Ann";
+    s.SkillLevel = 4;
+    s.GameLength = 1;
+    auto& d = *mg.Window<QDialog>(Form::frmDifficulty);
+    mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
+        auto* skill = mg.Control<QScrollBar>(Form::frmDifficulty, "vsbSkill");
+        auto* length = mg.Control<QScrollBar>(Form::frmDifficulty, "vsbLength");
+        EXPECT_EQ(TabFrom(d, mg.Control(Form::frmDifficulty, "txtName"), 3),
+                  (std::vector<QString>{"vsbSkill", "vsbLength", "cboMissionType"}));
+        PressOnBar(skill, {{Qt::Key_Up, 6, 5}, {Qt::Key_PageDown, 9, 2}, {Qt::Key_End, 10, 1}, {Qt::Key_Down, 10, 1}},
+                   mg.Control<QLabel>(Form::frmDifficulty, "lblSkillLevel"), s.SkillLevel);
+        PressOnBar(length, {{Qt::Key_PageUp, 2, 2}, {Qt::Key_Home, 1, 3}},
+                   mg.Control<QLabel>(Form::frmDifficulty, "lblGameLength"), s.GameLength);
+        length->setFocus();
+        test::DesktopGame::SendKey(length, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_FALSE(d.isVisible());
+    };
+    mg.RunMenu([&] { mg.Choose(Form::frmMenu, "mnuGNew(110)"); });
+    EXPECT_TRUE(s.NewGamePending);
+    EXPECT_EQ(s.SkillLevel, 1);
+    EXPECT_EQ(s.GameLength, 3);
 }
 
 // The player sets up another game in the dialog, then cancels at the message log's question:
