@@ -396,8 +396,9 @@ TEST_P(KeysAndTheFrame, TabReachesEveryControlThePlayerSets) {
             if (pages) pages->setCurrentIndex(page);
             const std::set<QWidget*> reached = TabRound(w);
             for (QWidget* c : w.findChildren<QWidget*>()) {
-                if (PlayerSets(c))
+                if (PlayerSets(c)) {
                     EXPECT_TRUE(Reached(c, reached)) << c->objectName().toStdString() << " on page " << page;
+                }
             }
         }
     });
