@@ -3,13 +3,21 @@
 # source data folder, the drawn pictures, the written sounds, the version file) in
 # PREFIX/share/kestrava; the manual pages and the copyright notice; the menu entry, the icons at
 # their sizes and the catalogue entry where a desktop looks for them, each passing the desktop's
-# own validators. The list of installed files the install leaves in the build folder belongs to
-# the build's owner, even when the one an earlier install left (as root) did not.
+# own validators. The install runs under umask 077, as an administrator's may, and still every
+# folder it makes is open to every user (755) and every file readable by all, while a folder that
+# was there keeps its mode (as Debian's /usr/local/share/man, 2775, must). The list of
+# installed files the install leaves in the build folder belongs to the build's owner, even when
+# the one an earlier install left (as root) did not.
 #   cmake -DBUILD=<build> -DSOURCE=<source> -DPREFIX=<prefix> -P install-check.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 if(DEFINED ENV{HOME})
   file(MAKE_DIRECTORY "$ENV{HOME}")
 endif()
+# The prefix as /usr/local is on Debian, with share/man there already.
+set(existing "${PREFIX}/share/man")
+file(MAKE_DIRECTORY "${existing}")
+execute_process(COMMAND chmod 755 "${PREFIX}" "${PREFIX}/share")
+execute_process(COMMAND chmod 2775 "${existing}")
 
 # The owner (user id) of a file.
 function(owner_of path out)
@@ -31,7 +39,7 @@ else()
   file(CHMOD "${manifest}" PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
+execute_process(COMMAND sh -c "umask 077 && exec \"$0\" \"$@\"" ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
 if(me STREQUAL "0")
   execute_process(COMMAND chown ${build_owner} "${BUILD}")
@@ -42,6 +50,18 @@ endif()
 
 set(problems "")
 set(data "${PREFIX}/share/kestrava")
+
+# What every user must be able to reach: the folders the install made, and the files.
+execute_process(COMMAND find "${PREFIX}" "(" -type d ! -path "${existing}" ! -perm 755 ")" -o "(" -type f ! -perm -444 ")"
+  OUTPUT_VARIABLE closed OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(closed)
+  string(REPLACE "\n" "\n    " closed "${closed}")
+  string(APPEND problems "\n  closed to other users (a folder not 755, or a file not readable by all):\n    ${closed}")
+endif()
+execute_process(COMMAND stat -c %a "${existing}" OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT mode STREQUAL "2775")
+  string(APPEND problems "\n  share/man, there before the install with mode 2775, was changed to ${mode}")
+endif()
 
 owner_of("${manifest}" manifest_owner)
 if(me STREQUAL "0")

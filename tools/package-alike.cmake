@@ -1,10 +1,15 @@
-# Makes the Debian package twice from the same sources in one release build (BUILD) and checks
-# that the two .deb files are alike, byte for byte, as reproducible builds ask: the first package
-# is made, then every file the build generates for the package (the programs, the pictures, the
-# sounds, the icons, the compressed manual pages and change log, the version and catalogue files)
-# is made afresh, and the package is made again. The second run also differs in what a builder's
-# machine may differ in: its umask, time zone and locale, and the clock, which has moved on. Both
-# runs leave SOURCE_DATE_EPOCH to tools/package.
+# Makes the Debian package twice from the same sources and checks that the two .deb files are
+# alike, byte for byte, as reproducible builds ask. The first is made from the checkout (SOURCE)
+# in its release build (BUILD). The second is made from a copy of the sources without git (no
+# .git, as a tarball or a copy gives them) in a build folder of its own, so every file the package
+# holds (the programs, the pictures, the sounds, the icons, the compressed manual pages and change
+# log, the version and catalogue files) is made afresh, in another folder; and it differs in what
+# else a builder's machine may differ in: its umask, time zone and locale, and the clock, which
+# has moved on. Both runs leave SOURCE_DATE_EPOCH to tools/package.
+# The copy and its build folder stand to each other as SOURCE and BUILD do (the whole path of each
+# is repeated under one folder of BUILD), so that the copy's build finds in the compiler cache what
+# the checkout's compiled: the test gives the cache a base folder above both (CCACHE_BASEDIR) and
+# has it leave the locale out of what it compares (CCACHE_SLOPPINESS=locale).
 #   cmake -DSOURCE=<source> -DBUILD=<build folder for the package> -P package-alike.cmake
 if(DEFINED ENV{HOME})
   file(MAKE_DIRECTORY "$ENV{HOME}")
@@ -14,32 +19,47 @@ set(kept "${BUILD}/package-alike")
 file(REMOVE_RECURSE "${kept}")
 file(MAKE_DIRECTORY "${kept}")
 
-function(make_package run umask zone locale)
-  file(GLOB old "${BUILD}/kestrava_*.deb")
+# make_package(RUN SOURCES BUILD_FOLDER UMASK ZONE LOCALE): the package of SOURCES, made in
+# BUILD_FOLDER, kept as RUN.deb.
+function(make_package run sources build umask zone locale)
+  file(GLOB old "${build}/kestrava_*.deb")
   if(old)
     file(REMOVE ${old})
   endif()
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env --unset=SOURCE_DATE_EPOCH KESTRAVA_BUILD_DIR=${BUILD} TZ=${zone} LC_ALL=${locale}
-            sh -c "umask ${umask} && exec \"$0\"" "${SOURCE}/tools/package"
+    COMMAND ${CMAKE_COMMAND} -E env --unset=SOURCE_DATE_EPOCH KESTRAVA_BUILD_DIR=${build} TZ=${zone} LC_ALL=${locale}
+            sh -c "umask ${umask} && exec \"$0\"" "${sources}/tools/package"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  file(GLOB deb "${BUILD}/kestrava_*.deb")
+  file(GLOB deb "${build}/kestrava_*.deb")
   list(LENGTH deb count)
   if(NOT rc EQUAL 0 OR NOT count EQUAL 1)
-    message(FATAL_ERROR "tools/package made no package (${rc}):\n${out}")
+    message(FATAL_ERROR "tools/package made no package from ${sources} (${rc}):\n${out}")
   endif()
   file(COPY_FILE "${deb}" "${kept}/${run}.deb")
 endfunction()
 
-make_package(one 022 UTC C)
+make_package(one "${SOURCE}" "${BUILD}" 022 UTC C)
 
-# Every generated file the package holds is made afresh; what the compiler made is kept.
-file(REMOVE_RECURSE "${BUILD}/bin/PICTURES" "${BUILD}/bin/SOUNDS" "${BUILD}/icons" "${BUILD}/doc"
-                    "${BUILD}/_CPack_Packages")
-file(REMOVE "${BUILD}/bin/kestrava" "${BUILD}/bin/vernalect" "${BUILD}/bin/kestrava.version"
-            "${BUILD}/org.kestrava.Kestrava.metainfo.xml")
+# The copy: every file of the checkout but git's and the build folders' (those the checkout
+# ignores, and the one that holds BUILD).
+set(copy "${kept}/root${SOURCE}")
+set(copy_build "${kept}/root${BUILD}")
+set(left_out .git build)
+file(RELATIVE_PATH build_in_source "${SOURCE}" "${BUILD}")
+if(NOT build_in_source MATCHES "^\\.\\./")
+  string(REGEX REPLACE "/.*" "" build_top "${build_in_source}")
+  list(APPEND left_out "${build_top}")
+endif()
+file(GLOB entries LIST_DIRECTORIES true RELATIVE "${SOURCE}" "${SOURCE}/*" "${SOURCE}/.*")
+file(MAKE_DIRECTORY "${copy}")
+foreach(entry ${entries})
+  list(FIND left_out "${entry}" at)
+  if(at EQUAL -1 AND NOT entry MATCHES "^build-")
+    file(COPY "${SOURCE}/${entry}" DESTINATION "${copy}")
+  endif()
+endforeach()
 execute_process(COMMAND sleep 1)
-make_package(two 077 Etc/GMT-14 C.UTF-8)
+make_package(two "${copy}" "${copy_build}" 077 Etc/GMT-14 C.UTF-8)
 
 file(SHA256 "${kept}/one.deb" a)
 file(SHA256 "${kept}/two.deb" b)

@@ -49,7 +49,8 @@ void StoreVerdict(const std::string& path, bool good);
 // Writes the right mark into the file: replaces the text of its first ";Mark=" line, or
 // appends a mark line (with the file's own line-end style) when it has none. The rest of the
 // file is kept byte for byte. False with a reason in error when the file cannot be read or
-// written.
+// written. What an earlier stamp of the file left when its process was killed in the middle
+// (see RemoveLeftoverTemporaries) is removed first.
 bool StampDataFile(const std::string& path, std::string* error = nullptr);
 
 // Empties both caches (tests).

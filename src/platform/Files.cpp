@@ -1,6 +1,8 @@
 #include "platform/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,10 +13,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/Strings.h"
@@ -275,9 +279,8 @@ namespace {
 // descriptor and sets `name`; -1 when none could be made, with errno saying why.
 int CreateBeside(const fs::path& dir, const std::string& fileName, std::string& name) {
     static std::atomic<unsigned> made{0};
-    const std::string stem = "." + fileName + "." + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = (dir / (stem + std::to_string(++made))).string();
+        name = (dir / TemporaryNameOf(fileName, ::getpid(), ++made)).string();
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -308,6 +311,73 @@ bool KeepPermissionsOf(const std::string& replaced, const std::string& path) {
     struct stat made {};
     if (::stat(path.c_str(), &made) != 0) return false;
     return (made.st_mode & 0777) == mode || ::chmod(path.c_str(), mode) == 0;
+}
+
+std::string TemporaryNameOf(const std::string& fileName, pid_t pid, unsigned count) {
+    return "." + fileName + "." + std::to_string(pid) + "-" + std::to_string(count);
+}
+
+namespace {
+
+// Reads `text` as std::to_string writes a number (decimal digits, no leading zero but in "0")
+// when it stands for one no greater than `most`.
+bool ReadNumber(std::string_view text, unsigned long long most, unsigned long long& n) {
+    if (text.empty() || text.size() > 20 || (text[0] == '0' && text.size() > 1)) return false;
+    n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (n > (most - digit) / 10) return false;
+        n = n * 10 + digit;
+    }
+    return true;
+}
+
+}  // namespace
+
+pid_t WriterOfTemporary(const std::string& name, const std::string& fileName) {
+    // "." name "." pid "-" count: the name may hold dots itself, the pid and the count do not.
+    if (name.empty() || name[0] != '.') return 0;
+    const size_t dot = name.find_last_of('.');
+    const size_t dash = name.find('-', dot);
+    if (dot <= 1 || dash == std::string::npos) return 0;
+    const std::string_view written(name.data() + 1, dot - 1);
+    if (!fileName.empty() && written != fileName) return 0;
+    unsigned long long pid = 0, count = 0;
+    if (!ReadNumber(std::string_view(name).substr(dot + 1, dash - dot - 1),
+                    static_cast<unsigned long long>(std::numeric_limits<pid_t>::max()), pid) ||
+        !ReadNumber(std::string_view(name).substr(dash + 1), std::numeric_limits<unsigned>::max(), count))
+        return 0;
+    return static_cast<pid_t>(pid);
+}
+
+bool ProcessRuns(pid_t pid) { return pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+size_t RemoveLeftoverTemporaries(const std::string& folder, const std::string& fileName) {
+    if (folder.empty()) return 0;
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return 0;
+    DIR* dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return 0;
+    }
+    // The names first, then the files: removing entries while the folder is read could skip some.
+    std::vector<std::pair<std::string, pid_t>> found;
+    while (const dirent* entry = ::readdir(dir))
+        if (const pid_t pid = WriterOfTemporary(entry->d_name, fileName)) found.emplace_back(entry->d_name, pid);
+    size_t removed = 0;
+    for (const auto& [name, pid] : found) {
+        // Looked at in the folder itself, without following a link.
+        struct stat st {};
+        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid() || ProcessRuns(pid))
+            continue;
+        if (::unlinkat(dirFd, name.c_str(), 0) == 0) ++removed;
+    }
+    ::closedir(dir);  // closes dirFd too
+    if (removed) ForgetFileStamps();
+    return removed;
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {

@@ -87,6 +87,29 @@ bool ReadFileBytes(const std::string& path, std::string& out);
 // mode 0666 less the umask; a file written over keeps its mode.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 
+// The name WriteFileAtomic gives the temporary file of its `count`th write (counted from 1) of
+// `fileName` in process `pid`: "." + fileName + "." + pid + "-" + count.
+std::string TemporaryNameOf(const std::string& fileName, pid_t pid, unsigned count);
+
+// The process that made the temporary file `name`: its pid when `name` is spelled exactly as
+// TemporaryNameOf spells one (a name that is not empty, a pid from 1 and a count, each in the
+// range of its type and in decimal without a leading zero), else 0. With `fileName` given, only
+// a temporary of a write of that file counts.
+pid_t WriterOfTemporary(const std::string& name, const std::string& fileName = "");
+
+// False only when the system says that no process `pid` exists; one it will not signal (another
+// user's) counts as running, as does any pid it cannot tell about.
+bool ProcessRuns(pid_t pid);
+
+// Removes from `folder` what WriteFileAtomic left when its process ended in the middle of a write
+// (killed, or the machine stopped): each ordinary file of this user named as WriterOfTemporary
+// reads a temporary's name (of `fileName` only, when given) whose writer no longer runs. A write
+// under way in a running process keeps its file. A pid that a new process has taken since keeps
+// the leftover too, until a later start finds it free: a file is removed only on the system's
+// word that its writer is gone. Symbolic links, folders and every other name are left alone,
+// and no link in the folder is followed. "" names no folder. Returns how many files it removed.
+size_t RemoveLeftoverTemporaries(const std::string& folder, const std::string& fileName = "");
+
 // Gives a new file that is to replace the regular file `replaced` the permission bits of
 // `replaced`, changing them only where they differ; with no regular file at `replaced` there is
 // nothing to keep. The new file is the open descriptor `fd`, or the file at `path`. False, with

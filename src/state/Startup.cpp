@@ -106,8 +106,10 @@ void Main(Game& g, const std::string& commandLine, const StartupTurnSteps& turn)
     }
 
     // What saves ended early left in the saved-games folder is finished or removed first, so
-    // that none of it is later taken for part of the files written next.
+    // that none of it is later taken for part of the files written next; so are the temporary
+    // files of logs and restored saves whose writing process was killed.
     FinishInterruptedSaves(g);
+    RemoveLeftoverTemporaries(SavedGameFolder(g));
     // Saved games kept in the settings store come back as files; the copy of a configuration
     // is dropped only once its files are written.
     LoadConfigNames(g);

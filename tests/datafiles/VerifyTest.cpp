@@ -1,6 +1,8 @@
 // Verification marks: the checksum's reading of a line, stamping and verifying, the caches.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "datafiles/Verify.h"
 #include "platform/Files.h"
 #include "platform/Strings.h"
@@ -103,6 +105,18 @@ TEST_F(VerifyFileTest, StampThenVerifyAndAChangedByteFails) {
     EXPECT_EQ(lfText.back(), '\n');
     EXPECT_TRUE(VerifyDataFile(lf));
     EXPECT_FALSE(StampDataFile(dir.Path() + "missing.ssd"));
+}
+
+// A stamp killed in the middle left its hidden temporary file beside the data file (no process
+// has pid 4194304); the next stamp of that file removes it, and leaves another file's alone.
+TEST_F(VerifyFileTest, StampingRemovesWhatAKilledStampOfTheFileLeft) {
+    const std::string path = dir.Write("4Vega.ssd", "[1]\r\nInfo=Fixed.\r\n");
+    const std::string killed = dir.Write(".4Vega.ssd.4194304-1", "[1]\r\n");
+    const std::string another = dir.Write(".SOLARSYS.TXT.4194304-1", "\"Vega\"");
+    ASSERT_TRUE(StampDataFile(path));
+    EXPECT_TRUE(VerifyDataFile(path));
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(another));
 }
 
 TEST_F(VerifyFileTest, TheMarkLineMustStandAsWritten) {

@@ -1,12 +1,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,118 @@ TEST(WriteFileAtomic, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode) {
         ASSERT_TRUE(ReadFileBytes(target, bytes));
         EXPECT_EQ(bytes, "new");
     }
+}
+
+// The names of WriteFileAtomic's temporary files, and only those, tell the process that wrote them.
+TEST(WriterOfTemporary, ReadsOnlyTheNamesOfWriteFileAtomicsTemporaries) {
+    EXPECT_EQ(TemporaryNameOf("voyage.LOG", 123, 4), ".voyage.LOG.123-4");
+    const struct {
+        const char* name;
+        const char* fileName;
+        pid_t writer;
+    } cases[] = {
+        {".voyage.LOG.123-4", "", 123},
+        {".voyage.LOG.123-4", "voyage.LOG", 123},
+        {".voyage.LOG.123-4", "voyage.KVW", 0},  // another file's
+        {".voyage.LOG.123-4", "voyage", 0},
+        {"..hidden.7-1", ".hidden", 7},  // a hidden file's
+        {".a.5-1.77-2", "a.5-1", 77},    // a file named like a temporary itself
+        {".Jo Temp.KVW.2147483647-4294967295", "", 2147483647},  // the largest pid and count
+        {".x.1-0", "", 1},                                       // the count once it wrapped
+        {"voyage.LOG.123-4", "", 0},                             // not hidden
+        {"..123-4", "", 0},                                      // no name
+        {".123-4", "", 0},
+        {".voyage.LOG.0123-4", "", 0},  // leading zeros
+        {".voyage.LOG.123-04", "", 0},
+        {".voyage.LOG.0-4", "", 0},  // there is no process 0
+        {".voyage.LOG.-4", "", 0},
+        {".voyage.LOG.123-", "", 0},
+        {".voyage.LOG.123", "", 0},
+        {".voyage.LOG.123-4-5", "", 0},
+        {".voyage.LOG.12a-4", "", 0},
+        {".voyage.LOG.+12-4", "", 0},
+        {".voyage.LOG.123-4 ", "", 0},
+        {".voyage.LOG.123-4.bak", "", 0},
+        {".voyage.LOG.2147483648-1", "", 0},   // beyond the range of a pid
+        {".voyage.LOG.1-4294967296", "", 0},   // beyond that of the count
+        {".voyage.LOG.99999999999999999999999-1", "", 0},
+        {"voyage.KVW.tmp", "", 0},
+        {".", "", 0},
+        {"..", "", 0},
+        {"", "", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WriterOfTemporary(c.name, c.fileName), c.writer) << c.name << " " << c.fileName;
+}
+
+// Linux hands out pids below 4194304 (the largest pid_max), so no process ever has this one.
+constexpr pid_t kNoSuchProcess = 4194304;
+
+std::set<std::string> NamesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    return names;
+}
+
+// What writes of ended processes left goes; the file of a write under way in a running process,
+// of one that may run under another user, and every other entry stay.
+TEST(RemoveLeftoverTemporaries, RemovesOnlyTheTemporariesOfWritersThatNoLongerRun) {
+    ASSERT_FALSE(ProcessRuns(kNoSuchProcess));
+    ASSERT_TRUE(ProcessRuns(::getpid()));
+    EXPECT_TRUE(ProcessRuns(1));  // runs, or is another user's: either way it counts as running
+    // Another instance, writing while the folder is swept; it ends when the pipe closes.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        ::close(pipeFds[1]);
+        char c;
+        (void)!::read(pipeFds[0], &c, 1);
+        ::_exit(0);
+    }
+    ::close(pipeFds[0]);
+
+    TempDir d;
+    const std::string killedSave = TemporaryNameOf("Jo Temp.KVW", kNoSuchProcess, 1);
+    const std::string killedLog = TemporaryNameOf("voyage.LOG", kNoSuchProcess, 7);
+    const std::string mine = TemporaryNameOf("voyage.LOG", ::getpid(), 2);
+    const std::string others = TemporaryNameOf("voyage.LOG", other, 1);
+    const std::string first = TemporaryNameOf("voyage.LOG", 1, 1);
+    const std::string link = TemporaryNameOf("link", kNoSuchProcess, 1);
+    const std::string folder = TemporaryNameOf("folder", kNoSuchProcess, 1);
+    for (const std::string& name : {killedSave, killedLog, mine, others, first, std::string("voyage.LOG"),
+                                    std::string(".voyage.LOG.04194304-1"), std::string("voyage.LOG.4194304-1")})
+        d.Write(name);
+    // A link named as a leftover, to a file that must stay whole; a folder so named.
+    TempDir elsewhere;
+    elsewhere.Write("saved.KVW", "keep");
+    fs::create_symlink(elsewhere.path + "saved.KVW", d.path + link);
+    fs::create_directory(d.path + folder);
+    std::set<std::string> kept = NamesIn(d.path);
+    kept.erase(killedSave);
+    kept.erase(killedLog);
+
+    EXPECT_EQ(RemoveLeftoverTemporaries(d.path, "voyage.LOG"), 1u);  // that file's alone
+    EXPECT_TRUE(fs::exists(d.path + killedSave));
+    EXPECT_EQ(RemoveLeftoverTemporaries(d.path), 1u);
+    EXPECT_EQ(NamesIn(d.path), kept);
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(elsewhere.path + "saved.KVW", bytes) && bytes == "keep");
+
+    // Once the other instance has ended, what it left is a leftover too.
+    ::close(pipeFds[1]);
+    ASSERT_EQ(::waitpid(other, nullptr, 0), other);
+    EXPECT_EQ(RemoveLeftoverTemporaries(d.path), 1u);
+    EXPECT_FALSE(fs::exists(d.path + others));
+    // A leftover that is not this user's is not ours to remove (only root can make one here).
+    if (::geteuid() == 0) {
+        d.Write(killedLog);
+        ASSERT_EQ(::chown((d.path + killedLog).c_str(), 65534, 65534), 0);
+        EXPECT_EQ(RemoveLeftoverTemporaries(d.path), 0u);
+        EXPECT_TRUE(fs::exists(d.path + killedLog));
+    }
+    EXPECT_EQ(RemoveLeftoverTemporaries(""), 0u);
+    EXPECT_EQ(RemoveLeftoverTemporaries(d.path + "missing/"), 0u);
 }
 
 // A new file that cannot be looked at is reported, not taken as kept; with nothing (or a folder)

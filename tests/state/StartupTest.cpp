@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -205,6 +206,22 @@ TEST(Main, DropsTheCopyOfEachRestoredTemporarySaveAndKeepsTheOthers) {
     EXPECT_TRUE(std::filesystem::exists(t.scratch.Saves() + "Jo Temp.KVW"));
     EXPECT_TRUE(t.settings.GetAllSettings(kTempSavesApp, "Jo").empty());
     EXPECT_FALSE(t.settings.GetAllSettings(kTempSavesApp, "Al").empty());
+}
+
+// A write killed in the middle leaves its hidden temporary file (".<name>.<pid>-<count>") beside
+// the file it was to replace; start-up removes those whose process no longer runs (no process
+// has pid 4194304) and keeps that of a write under way (this process runs).
+TEST(Main, RemovesWhatKilledWritesLeftInTheSavedGamesFolder) {
+    ConstantRandom rng(0.5f);
+    StartGame t(rng);
+    const std::string underWay = ".Jo Temp.KVW." + std::to_string(::getpid()) + "-1";
+    for (const std::string name : {".voyage.LOG.4194304-3", ".Jo Temp.LOG.4194304-12", "voyage.LOG", underWay.c_str()})
+        t.scratch.Write("saves/" + name, "x");
+    Main(t.game, "/nopic", kTurn);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(t.scratch.Saves())) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{underWay, "voyage.LOG"}));
 }
 
 TEST(Main, FinishesWhatEndedSavesLeftBeforeTheTemporarySavesComeBack) {
