@@ -191,13 +191,14 @@ int frmCommands::KeyAscii(const QKeyEvent* e) {
     return c < 128 && c >= 32 ? static_cast<int>(c) : 0;
 }
 
-// The bar sees a key before its buttons do.
+// The bar sees a key before its buttons do. A key it has no use for goes on to the button that
+// has the focus: Space presses it, as on every desktop (HYP and DES have no key of their own).
 bool frmCommands::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int key = KeyAscii(static_cast<QKeyEvent*>(e));
         if (key != 0) {
             Form_KeyPress(key);
-            return true;
+            if (CommandForKey(key).action != KeyAction::None) return true;
         }
     } else if (e->type() == QEvent::MouseMove && watched != cmdScapeGoat) {
         const int shift = ShiftOf(static_cast<QMouseEvent*>(e)->modifiers());

@@ -128,6 +128,23 @@ TEST_F(CommandBarWindow, ADamagedSystemsButtonTakesItsColourAndRefusesWithNoResp
     EXPECT_TRUE(bar->cmdScapeGoat->hasFocus() || !bar->isActiveWindow());
 }
 
+// The bar acts on its own keys only: Space goes on to the button that has the focus and presses
+// it, the one way to hyperspace or self-destruct without a mouse (they have no key).
+TEST_F(CommandBarWindow, SpaceOnAFocusedButtonPressesIt) {
+    const std::pair<CommandButton, std::string> cases[] = {
+        {CommandButton::cmdHYP, "<KVBASIC0146>\r\n<KVBASIC0147>"},
+        {CommandButton::cmdDES, "<KVBASIC0026>"},
+    };
+    for (const auto& [button, question] : cases) {
+        dg.script.questions.clear();
+        dg.script.answers = {kNo};
+        QPushButton* b = bar->Button(button);
+        b->setFocus();
+        test::DesktopGame::SendKey(b, Qt::Key_Space, " ");
+        EXPECT_EQ(dg.script.questions, std::vector<std::string>{question}) << Name(button);
+    }
+}
+
 TEST_F(CommandBarWindow, CapitalGDoesNothingAndSmallGOpensTheGameMenu) {
     Type("G");
     EXPECT_FALSE(bar->mnuPopup->isVisible());
