@@ -594,8 +594,8 @@ void QtHost::ShowForm(Form form) {
         w->show();
         w->raise();
         // The background never asks for the focus: a desktop draws a window that has the focus
-        // and covers the whole screen over every other window (frmBackground). It keeps the
-        // focus that the desktop gives it by itself only as long as it allows (frmBackground).
+        // and covers the whole screen over every other window. It passes on by itself a focus
+        // that the desktop gives it (frmBackground).
         if (form == Form::frmBackground) return;
         if (!shown) WatchMapping(w);
         Activate(w);
@@ -618,12 +618,13 @@ void QtHost::ShowFormInactive(Form form) {
     if (QWindow* handle = w->windowHandle(); handle && !quiet) handle->setProperty("_q_showWithoutActivating", {});
 }
 
-// A game window that goes while it is the active one (a dialog accepted or cancelled) hands
-// the activation back to the command bar, as the window the game waits at.
+// A modeless game window that goes while it is the active one (a dialog accepted or cancelled)
+// hands the activation back to the command bar, the window the game waits at. A modal window
+// gives it back to the window it was opened from, as it does on every desktop.
 void QtHost::HideForm(Form form) {
     QWidget* w = FormWindow(form);
     if (!w) return;
-    const bool active = w->isVisible() && (w->isActiveWindow() || w == wanted_);
+    const bool active = w->isVisible() && !IsRunModal(w) && (w->isActiveWindow() || w == wanted_);
     w->hide();
     if (active && form != Form::frmCommands && form != Form::frmBackground) FocusCommandBar();
 }

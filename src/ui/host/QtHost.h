@@ -284,11 +284,11 @@ private:
     std::map<Timer, Owned<std::function<void(bool)>>> timers_;
     Owned<std::function<void(const QString&)>> outputLine_;
     Owned<std::function<void()>> clearOutput_;
-    std::unique_ptr<QObject> gate_;  // the application's input filter
-    std::unique_ptr<QObject> mapWatch_;            // sees the watched windows come on the screen
-    QPointer<QWidget> wanted_;                     // the window the game asked last to be active
-    std::vector<QPointer<QWidget>> mapping_;       // shown by the game, not on the screen yet
-    bool heldBack_ = false;                        // wanted_ waits for the modal windows to close
+    std::unique_ptr<QObject> gate_;           // the application's input filter
+    std::unique_ptr<QObject> mapWatch_;       // sees the watched windows come on the screen
+    QPointer<QWidget> wanted_;                // the window the game asked last to be active
+    std::vector<QPointer<QWidget>> mapping_;  // shown by the game, not on the screen yet
+    bool heldBack_ = false;                   // wanted_ waits for the modal windows to close
     std::unique_ptr<WindowArranger> arranger_;
     ScanView* scan_ = nullptr;
     NullScan noScan_;

@@ -202,6 +202,29 @@ TEST_F(CommandBarActivation, AWindowShownWithoutTheFocusLeavesTheBarActive) {
     EXPECT_EQ(Active(), bar);
 }
 
+// A modal window that the game hides leaves the activation to the desktop, which gives it back
+// to the window the modal one was opened from: the bar does not take it. A stand-in for the
+// star charts, which the target calculator opens.
+TEST_F(CommandBarActivation, AModalWindowClosingLeavesTheActivationToItsOpener) {
+    dg.host.ShowForm(Form::frmTargetCalculator);
+    Settle();
+    ASSERT_EQ(Active(), dg.Window(Form::frmTargetCalculator));
+    QDialog stars;
+    stars.setObjectName("frmStars");
+    dg.host.RegisterForm(Form::frmStars, &stars);
+    dg.script.modal[Form::frmStars] = [&](QDialog&) {
+        stars.activateWindow();  // as the desktop activates a modal window it shows
+        Settle();
+        ASSERT_EQ(Active(), &stars);
+        dg.host.HideForm(Form::frmStars);
+    };
+    dg.Click(Form::frmTargetCalculator, "cmdStarCharts");
+    Settle();
+    EXPECT_EQ(dg.script.modals, std::vector<std::string>{"frmStars"});
+    EXPECT_NE(Active(), bar);
+    dg.host.RegisterForm(Form::frmStars, nullptr);
+}
+
 // While a modal window is in front the bar does not take the activation from it; it takes it
 // once the window has closed.
 TEST_F(CommandBarActivation, TheFocusGivenBackUnderAModalWindowComesWhenItCloses) {
