@@ -125,6 +125,22 @@ key() {
   xdotool key "$@"
 }
 
+# press KEY TEST...: presses KEY until the test (a command) passes. The game drops the keys
+# that come while it is still busy with the action before, as it drops the player's: a key
+# whose effect does not come is pressed again.
+press() {
+  local k=$1 try
+  shift
+  for try in 1 2 3 4; do
+    key "$k"
+    wait_for 6 "$@" && return 0
+  done
+  return 1
+}
+is_active() { [ "$(active)" = "$1" ]; }
+is_notice() { [[ $(active) =~ $notice_re ]]; }
+hidden() { ! shown "$1"; }
+
 # ---- A game played with the keys -------------------------------------------------------------
 menu_up() { [ "$(active)" = "Kestrava - Main Menu" ]; }
 wait_for 90 menu_up || fail "the main menu did not come up (active: \"$(active)\")"
@@ -135,40 +151,39 @@ sleep 0.5
 key n
 settle "$bar" "the opening of the first game"
 
-key 2
+scan="Short Range Scan"
+press 2 hidden "$scan" || fail "2 did not hide the short-range scan (active: \"$(active)\")"
 settle "$bar" "2, the short-range scan hidden"
-shown "Short Range Scan" && fail "2 did not hide the short-range scan"
-key 2
+press 2 shown "$scan" || fail "2 did not show the short-range scan (active: \"$(active)\")"
 settle "$bar" "2, the short-range scan shown"
-shown "Short Range Scan" || fail "2 did not show the short-range scan"
 
-key 7
+press 7 is_notice || fail "7 showed no notice (active: \"$(active)\")"
 settle "$bar" "7, damage control and its notice"
-[ "$answered" -ge 1 ] || fail "7 showed no notice"
 
 key 3
 settle "$bar" "3, the long-range scan"
 
-key 1
+press 1 is_active "Navigation"
 settle "Navigation" "1, the navigation dialog"
 key Escape
 settle "$bar" "the navigation dialog cancelled"
 
 # A move: course 3, warp 1 (or the notice that the course leaves the galaxy).
-key 1
+press 1 is_active "Navigation"
 settle "Navigation" "1, the navigation dialog"
+key ctrl+a
 xdotool type 3
 key Tab ctrl+a
 xdotool type 1
 key Return
 settle "$bar" "the navigation dialog accepted, the move"
 
-key 6
+press 6 is_active "Shield Control"
 settle "Shield Control" "6, the shield dialog"
 key Escape
 settle "$bar" "the shield dialog cancelled"
 
-key 4
+press 4 is_active "Phaser Control"
 settle "Phaser Control" "4, the phaser dialog"
 key Escape
 settle "$bar" "the phaser dialog cancelled"
@@ -179,10 +194,10 @@ key Escape
 settle "$bar" "the game menu closed"
 
 if shown "Library Computer"; then
-  key 8
+  press 8 hidden "Library Computer" || fail "8 did not hide the computer panel"
   settle "$bar" "8, the computer panel hidden"
 fi
-key 8
+press 8 is_active "Library Computer"
 settle "Library Computer" "8, the computer panel shown"
 
 echo "passed: the command bar was active after every step"
