@@ -335,7 +335,8 @@ public:
     virtual void SetFormEnabled(Form form, bool enabled) = 0;
     virtual Pointer MousePointer() = 0;
     virtual void SetMousePointer(Pointer pointer) = 0;
-    // Gives the focus to the first control of the command bar.
+    // Gives the focus to the first control of the command bar (its hidden cmdScapeGoat), which
+    // makes the bar the active window; nothing while the bar is hidden.
     virtual void FocusCommandBar() = 0;
     // Closes every window (each may keep its state as it closes) and ends the program at once.
     virtual void EndProgram() = 0;

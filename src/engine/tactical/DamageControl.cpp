@@ -13,12 +13,16 @@ void DamageControl(Game& g) {
     if (s.SystemDamage[kDamageControl] > 0) {
         const std::string ask =
             s.SystemNames[kDamageControl] + g.Text("COMMANDS0001") + s.NewLine + g.Text("COMMANDS0002");
-        if (MessageQuery(g, -1, ask, kYesNo | kExclamation) != kYes) return;
+        if (MessageQuery(g, -1, ask, kYesNo | kExclamation) != kYes) {
+            g.host.FocusCommandBar();
+            return;
+        }
         if (g.Rnd() < 0.6f) {
             const int amount = static_cast<int>(Int(g.RndExact() * 150 + 1));
             const int hit = DamageSystem(g, amount, 0);
             const std::string name = hit >= 1 && hit <= kShipSystems ? s.SystemNames[static_cast<size_t>(hit)] : "";
             MessageBox(g, 0, g.Text("COMMANDS0003") + name + g.Text("COMMANDS0004"));
+            g.host.FocusCommandBar();
             return;
         }
         MessageBox(g, 0, g.Text("COMMANDS0005"));
@@ -27,6 +31,8 @@ void DamageControl(Game& g) {
             MessageBox(g, 3,
                        g.Text("COMMANDS0007") + s.NewLine + g.Text("COMMANDS0008") +
                            Str(static_cast<long>(s.ShipEnergy)) + g.Text("COMMANDS0009"));
+            // The damage report stays the active window: the player picks the system to repair
+            // first on it (the bar's activation would take the pick away).
             UpdateDamageReport(g);
             s.DamageReportMode = kTrue;
             return;
@@ -42,12 +48,14 @@ void DamageControl(Game& g) {
     if (sum == 0) {
         MessageBox(g, 2, g.Text("COMMANDS0010"));
         UpdateCommandState(g);
+        g.host.FocusCommandBar();
         return;
     }
     UpdateGeneralReport(g);
     MessageBox(g, 2,
                g.Text("COMMANDS0011") + s.NewLine + s.NewLine + g.Text("COMMANDS0012") +
                    Str(static_cast<long>(s.ShipEnergy)) + g.Text("COMMANDS0013"));
+    g.host.FocusCommandBar();
 }
 
 }  // namespace kv

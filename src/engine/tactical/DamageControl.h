@@ -10,6 +10,7 @@ namespace kv {
 // instead (1..150 hundredths); the others cost damage x 100 energy, refused when the ship
 // holds no more than that (the report then lets the player pick the next repair). Ends with
 // COMMANDS0010 when nothing is damaged, else the general report and the energy there is.
+// Each ending gives the focus back to the command bar, but for the pick on the report.
 void DamageControl(Game& g);
 
 }  // namespace kv

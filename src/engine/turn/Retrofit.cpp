@@ -57,7 +57,10 @@ std::vector<int> RetrofitSlideSteps(int coverHeight, bool opening) {
 void SlideRetrofitCover(Game& g, int kind, bool opening, int coverHeight) {
     GameState& s = g.st;
     if (kind < 1 || kind > 5) return;
-    g.host.ShowForm(Form::frmRetrofit);
+    // The panel comes to the front without the focus: it slides as the last step of the
+    // end-of-action refresh, after the command bar has become the active window again.
+    g.host.ShowFormInactive(Form::frmRetrofit);
+    g.host.BringToFront(Form::frmRetrofit);
     g.SetTimer(Timer::frmRetrofit_tmrBlink, true);
     int& top = s.RetrofitCoverTop[static_cast<size_t>(kind - 1)];
     for (const int step : RetrofitSlideSteps(coverHeight, opening)) {

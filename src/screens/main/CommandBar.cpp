@@ -23,18 +23,16 @@
 namespace kv {
 namespace {
 
+// The focus goes to the bar's hidden button, which makes the bar the active window: the
+// player's next key is a command again, and no command button keeps the focus.
+void FocusAway(Game& g) { g.host.FocusCommandBar(); }
+
 // Plays the sound of a command whose system does not respond; true when it does not.
 bool Refused(Game& g, CommandButton button) {
     if (!ButtonIsOff(g.st, button)) return false;
     PlaySound(g, "NOTRESP.WAV");
+    FocusAway(g);
     return true;
-}
-
-void ToggleForm(Game& g, Form form) {
-    if (g.host.IsFormVisible(form))
-        g.host.HideForm(form);
-    else
-        g.host.ShowForm(form);
 }
 
 void CommandNAV(Game& g) {
@@ -51,32 +49,38 @@ void CommandNAV(Game& g) {
         MessageBox(g, 5, s.SystemNames[kWarpEngines] + g.Text("COM0002"));
         maxWarp = 0.5f;
     }
+    // The navigation dialog comes up as the active window.
+    FocusAway(g);
     SetupNavDialog(g, maxWarp);
 }
 
 void CommandSRS(Game& g) {
     if (g.host.IsFormVisible(Form::frmSRS)) {
         g.host.HideForm(Form::frmSRS);
-        return;
+    } else {
+        g.host.ShowForm(Form::frmSRS);
+        SRS(g);
     }
-    g.host.ShowForm(Form::frmSRS);
-    SRS(g);
+    FocusAway(g);
 }
 
 void CommandLRS(Game& g) {
     if (Refused(g, CommandButton::cmdLRS)) return;
     if (g.st.LRSDone) {
         MessageBox(g, 4, g.Text("COMMANDS0014"));
+        FocusAway(g);
         return;
     }
     PrintOutput(g, g.Text("COM0001"));
     PassTime(g, 0.05f);
     LRS(g);
     g.host.BringToFront(Form::frmGalaxy);
+    FocusAway(g);
 }
 
 void CommandPHA(Game& g) {
     if (Refused(g, CommandButton::cmdPHA)) return;
+    FocusAway(g);
     g.st.PhaserPlan.clear();
     ParsePhaserTarget(g);
     g.host.ShowForm(Form::frmPHA);
@@ -84,6 +88,7 @@ void CommandPHA(Game& g) {
 
 void CommandTOR(Game& g) {
     if (Refused(g, CommandButton::cmdTOR)) return;
+    FocusAway(g);
     if (g.st.TorpedoStockClass1 + g.st.TorpedoStockClass2 > 0) {
         g.st.TorpedoPlan.clear();
         g.host.ShowForm(Form::frmTOR);
@@ -92,11 +97,43 @@ void CommandTOR(Game& g) {
     }
 }
 
+void CommandSHE(Game& g) {
+    if (Refused(g, CommandButton::cmdSHE)) return;
+    SetShields(g, 0);
+    FocusAway(g);
+}
+
+// The computer panel comes up as the active window; hidden, it leaves the bar active.
+void CommandCOM(Game& g) {
+    if (Refused(g, CommandButton::cmdCOM)) return;
+    if (g.host.IsFormVisible(Form::frmCOM)) {
+        g.host.HideForm(Form::frmCOM);
+        FocusAway(g);
+    } else {
+        FocusAway(g);
+        g.host.ShowForm(Form::frmCOM);
+    }
+}
+
+// Probes, self-destruct and hyperspace may end the game: the focus comes back only while it
+// still runs.
+void CommandPRO(Game& g) {
+    if (Refused(g, CommandButton::cmdPRO)) return;
+    LaunchProbe(g);
+    if (g.st.GameRunning) FocusAway(g);
+}
+
+void CommandDES(Game& g) {
+    SelfDestruct(g);
+    if (g.st.GameRunning) FocusAway(g);
+}
+
 void CommandHYP(Game& g) {
     Hyperspace(g);
     if (!g.st.GameRunning) return;
     SetFormsEnabled(g, true);
     CommandBarActivate(g);
+    FocusAway(g);
 }
 
 void PopupMenu(Game& g) {
@@ -135,17 +172,11 @@ void RunCommand(Game& g, CommandButton button) {
         case CommandButton::cmdLRS: CommandLRS(g); break;
         case CommandButton::cmdPHA: CommandPHA(g); break;
         case CommandButton::cmdTOR: CommandTOR(g); break;
-        case CommandButton::cmdSHE:
-            if (!Refused(g, button)) SetShields(g, 0);
-            break;
+        case CommandButton::cmdSHE: CommandSHE(g); break;
         case CommandButton::cmdDAM: DamageControl(g); break;
-        case CommandButton::cmdCOM:
-            if (!Refused(g, button)) ToggleForm(g, Form::frmCOM);
-            break;
-        case CommandButton::cmdPRO:
-            if (!Refused(g, button)) LaunchProbe(g);
-            break;
-        case CommandButton::cmdDES: SelfDestruct(g); break;
+        case CommandButton::cmdCOM: CommandCOM(g); break;
+        case CommandButton::cmdPRO: CommandPRO(g); break;
+        case CommandButton::cmdDES: CommandDES(g); break;
         case CommandButton::cmdHYP: CommandHYP(g); break;
         case CommandButton::cmdGame: break;
     }

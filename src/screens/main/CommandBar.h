@@ -1,8 +1,9 @@
 #pragma once
 // The command bar (frmCommands): what its eleven command buttons, its game button's pop-up menu
-// and its keys do to the game. The window calls these from its handlers and, after each, gives
-// the keyboard focus to its hidden cmdScapeGoat (after PRO, DES and HYP only while a game still
-// runs), so that no command button keeps it.
+// and its keys do to the game. Each command gives the keyboard focus to the bar's hidden
+// cmdScapeGoat (FocusCommandBar), which makes the bar the active window again: before it opens
+// its dialog (NAV, PHA, TOR) or the computer panel, which then come up active, and after
+// everything else (after PRO, DES and HYP only while a game still runs).
 #include <array>
 #include <optional>
 

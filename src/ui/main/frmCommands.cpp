@@ -22,11 +22,6 @@ constexpr std::array<const char*, kCommandButtons> kCaptionKeys{"CommandsGame", 
                                                                 "Command4",     "Command5", "Command6",   "Command7",
                                                                 "Command8",     "Command9", "CommandHyp", "CommandDes"};
 
-// After these commands the focus moves on only while a game still runs: they may end it.
-bool MayEndTheGame(CommandButton b) {
-    return b == CommandButton::cmdPRO || b == CommandButton::cmdDES || b == CommandButton::cmdHYP;
-}
-
 }  // namespace
 
 // The click handler of each button, by CommandButton (the game button opens its menu outside the
@@ -102,7 +97,7 @@ frmCommands::frmCommands(Game& g, QtHost& host, QWidget* parent)
     host.OnView(View::CommandState, this, [this] { ShowCommandState(); });
 }
 
-void frmCommands::FocusAway() { cmdScapeGoat->setFocus(); }
+void frmCommands::FocusAway() { host_.FocusCommandBar(); }
 
 // At the top of the desktop, right of the message log.
 void frmCommands::Form_Load() {
@@ -142,10 +137,7 @@ void frmCommands::ShowCommandState() {
     }
 }
 
-void frmCommands::CommandClick(CommandButton b) {
-    RunCommand(g_, b);
-    if (!MayEndTheGame(b) || g_.st.GameRunning) FocusAway();
-}
+void frmCommands::CommandClick(CommandButton b) { RunCommand(g_, b); }
 
 void frmCommands::cmdNAV_Click() { CommandClick(CommandButton::cmdNAV); }
 void frmCommands::cmdSRS_Click() { CommandClick(CommandButton::cmdSRS); }
@@ -175,11 +167,7 @@ void frmCommands::cmdGame_Click() {
 
 void frmCommands::Form_KeyPress(int keyAscii) {
     KeyAction action = KeyAction::None;
-    host_.Run(Form::frmCommands, [&] {
-        const CommandKey key = CommandForKey(keyAscii);
-        action = CommandBarKeyPress(g_, keyAscii);
-        if (action == KeyAction::Command && (!MayEndTheGame(key.button) || g_.st.GameRunning)) FocusAway();
-    });
+    host_.Run(Form::frmCommands, [&] { action = CommandBarKeyPress(g_, keyAscii); });
     if (action == KeyAction::GameMenu) cmdGame_Click();
 }
 
@@ -191,13 +179,14 @@ int frmCommands::KeyAscii(const QKeyEvent* e) {
     return c < 128 && c >= 32 ? static_cast<int>(c) : 0;
 }
 
-// The bar sees a key before its buttons do.
+// The bar sees a key before its buttons do. A key it has no use for goes on to the button that
+// has the focus: Space presses it, as on every desktop (HYP and DES have no key of their own).
 bool frmCommands::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int key = KeyAscii(static_cast<QKeyEvent*>(e));
         if (key != 0) {
             Form_KeyPress(key);
-            return true;
+            if (CommandForKey(key).action != KeyAction::None) return true;
         }
     } else if (e->type() == QEvent::MouseMove && watched != cmdScapeGoat) {
         const int shift = ShiftOf(static_cast<QMouseEvent*>(e)->modifiers());

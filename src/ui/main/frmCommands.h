@@ -1,8 +1,8 @@
 #pragma once
 // The command bar: eleven command buttons, the game button with its pop-up menu, and the keys
 // "1".."9", Escape and "g". What each command does is the core's (screens/main/CommandBar.h);
-// the bar shows the command-state colours, lays its buttons out in the chosen grid and gives
-// the keyboard focus to its hidden cmdScapeGoat after every command.
+// the bar shows the command-state colours and lays its buttons out in the chosen grid; the
+// commands give the keyboard focus to its hidden cmdScapeGoat (QtHost::FocusCommandBar).
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -71,6 +71,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // The focus to cmdScapeGoat, the bar the active window.
     void FocusAway();
     // The character a key press types (27 for Escape), or 0.
     static int KeyAscii(const QKeyEvent* e);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/computer/Displays.h"
 #include "screens/dialogs/InfoWindow.h"
 #include "support/TacticalTestSupport.h"
@@ -128,6 +130,74 @@ TEST_F(CommandBarTest, ScanAndComputerButtonsToggleTheirWindows) {
     EXPECT_TRUE(tg.host.IsFormVisible(Form::frmCOM));
     RunCommand(tg.game, CommandButton::cmdCOM);
     EXPECT_FALSE(tg.host.IsFormVisible(Form::frmCOM));
+}
+
+// The focus goes back to the bar's hidden button, which makes the bar the active window again:
+// before a command opens its dialog or the computer panel (which then come up active), and at
+// the end of every other command, after its notices; a refused command gives it back at once.
+TEST(CommandBarFocus, EachCommandGivesTheFocusBackBeforeItsWindowOrAtItsEnd) {
+    const std::string focus = "focus:frmCommands";
+    struct Case {
+        const char* what;
+        CommandButton button;
+        std::function<void(TurnGame&)> before;
+        std::vector<std::string> events;  // the windows shown and hidden, the notices, the focus
+    };
+    const auto visible = [](Form form) { return [form](TurnGame& tg) { tg.host.visible.insert(form); }; };
+    const Case cases[] = {
+        {"NAV", CommandButton::cmdNAV, nullptr, {focus, "show:frmNAV"}},
+        {"SRS shown", CommandButton::cmdSRS, nullptr, {"show:frmSRS", focus}},
+        {"SRS hidden", CommandButton::cmdSRS, visible(Form::frmSRS), {"hide:frmSRS", focus}},
+        {"LRS", CommandButton::cmdLRS, nullptr, {focus}},
+        {"LRS done",
+         CommandButton::cmdLRS,
+         [](TurnGame& tg) { tg.game.st.LRSDone = kTrue; },
+         {"notice:<COMMANDS0014>", focus}},
+        {"PHA", CommandButton::cmdPHA, nullptr, {focus, "show:frmPHA"}},
+        {"PHA refused",
+         CommandButton::cmdPHA,
+         [](TurnGame& tg) {
+             tg.game.st.SystemDamage[kPhasers] = 1;
+             UpdateCommandState(tg.game);
+         },
+         {focus}},
+        {"TOR", CommandButton::cmdTOR, nullptr, {focus, "show:frmTOR"}},
+        {"TOR without torpedoes",
+         CommandButton::cmdTOR,
+         [](TurnGame& tg) { tg.game.st.TorpedoStockClass1 = tg.game.st.TorpedoStockClass2 = 0; },
+         {focus, "notice:<COMMANDS0018>"}},
+        {"DAM", CommandButton::cmdDAM, nullptr, {"show:frmDamageReport", "notice:<COMMANDS0010>", focus}},
+        {"COM shown", CommandButton::cmdCOM, nullptr, {focus, "show:frmCOM"}},
+        {"COM hidden", CommandButton::cmdCOM, visible(Form::frmCOM), {"hide:frmCOM", focus}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeededRandom rng{11};
+        TurnGame tg{rng};
+        tg.game.st.ComAutoLRS = kFalse;
+        tg.game.st.TorpedoStockClass1 = 5;
+        if (c.before) c.before(tg);
+        tg.host.events.clear();
+        RunCommand(tg.game, c.button);
+        std::vector<std::string> seen;
+        for (const std::string& e : tg.host.events)
+            for (const char* kind : {"show:", "hide:", "notice:", "focus:"})
+                if (e.rfind(kind, 0) == 0) seen.push_back(e);
+        EXPECT_EQ(seen, c.events);
+    }
+}
+
+// Damage control that cannot pay for its own repair leaves the damage report the active window:
+// the player picks the next repair on it, which the bar's activation would take away.
+TEST(CommandBarFocus, DamageControlLeavesTheFocusOnTheReportForThePick) {
+    ScriptedRandom draws({0.9f});
+    TurnGame tg(draws);
+    tg.game.st.SystemDamage[kDamageControl] = 2.5f;
+    tg.game.st.ShipEnergy = 250;
+    tg.host.answers = {kYes};
+    RunCommand(tg.game, CommandButton::cmdDAM);
+    EXPECT_EQ(tg.game.st.DamageReportMode, kTrue);
+    EXPECT_FALSE(tg.host.Saw("focus:frmCommands"));
 }
 
 TEST_F(CommandBarTest, TorpedoesOpenAnEmptyPlanOnlyWithTorpedoesOnBoard) {

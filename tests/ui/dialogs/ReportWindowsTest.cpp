@@ -93,6 +93,12 @@ TEST_F(ReportWindowsOnTheDesktop, ARowsNumberStartsNoRepair) {
     ASSERT_TRUE(Visible(Form::frmDamageReport));
     const auto mode = s.DamageReportMode;
     ASSERT_NE(mode, 0);
+    // DAM gave the focus back to the bar; the player's click on the report makes the report the
+    // active window, as the desktop does.
+    QApplication::processEvents();
+    ASSERT_TRUE(dg.Window(Form::frmCommands)->isActiveWindow());
+    dg.Window(Form::frmDamageReport)->activateWindow();
+    QApplication::processEvents();
 
     dg.Click(Form::frmDamageReport, "lblNumber(3)");
     EXPECT_TRUE(dg.script.modals.empty());

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -126,6 +128,128 @@ TEST_F(CommandBarWindow, ADamagedSystemsButtonTakesItsColourAndRefusesWithNoResp
     EXPECT_FALSE(Visible(Form::frmPHA));
     // The focus never stays on a command button.
     EXPECT_TRUE(bar->cmdScapeGoat->hasFocus() || !bar->isActiveWindow());
+}
+
+// The bar acts on its own keys only: Space goes on to the button that has the focus and presses
+// it, the one way to hyperspace or self-destruct without a mouse (they have no key).
+TEST_F(CommandBarWindow, SpaceOnAFocusedButtonPressesIt) {
+    const std::pair<CommandButton, std::string> cases[] = {
+        {CommandButton::cmdHYP, "<KVBASIC0146>\r\n<KVBASIC0147>"},
+        {CommandButton::cmdDES, "<KVBASIC0026>"},
+    };
+    for (const auto& [button, question] : cases) {
+        dg.script.questions.clear();
+        dg.script.answers = {kNo};
+        QPushButton* b = bar->Button(button);
+        b->setFocus();
+        test::DesktopGame::SendKey(b, Qt::Key_Space, " ");
+        EXPECT_EQ(dg.script.questions, std::vector<std::string>{question}) << Name(button);
+    }
+}
+
+// ---- The active window -------------------------------------------------------------------------
+
+struct CommandBarActivation : CommandBarWindow {
+    // The desktop's activations come in as window events.
+    static void Settle() {
+        for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    }
+    QWidget* Active() const { return QApplication::activeWindow(); }
+    void SetUp() override {
+        dg.host.ShowForm(Form::frmSRS);
+        dg.host.ShowForm(Form::frmCommands);
+        Settle();
+        ASSERT_EQ(Active(), bar);
+    }
+};
+
+// After each command the game waits at the bar: the bar is the active window, its hidden button
+// has the focus, and the next key is a command again. NAV and PHA bring up their dialog as the
+// active window; the dialog gone, the bar has the activation again.
+TEST_F(CommandBarActivation, AfterEachCommandTheBarIsActiveUnlessTheCommandOpenedItsDialog) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Form active;
+    };
+    const Step steps[] = {
+        {"2: the scan hidden", [&] { Type("2"); }, Form::frmCommands},
+        {"2: the scan shown again", [&] { Type("2"); }, Form::frmCommands},
+        {"7: the damage report and its notice", [&] { Type("7"); }, Form::frmCommands},
+        {"3: the galaxy chart", [&] { Type("3"); }, Form::frmCommands},
+        {"1: the navigation dialog", [&] { Type("1"); }, Form::frmNAV},
+        {"its Cancel", [&] { dg.Click(Form::frmNAV, "cmdCancel"); }, Form::frmCommands},
+        {"4: the phaser dialog", [&] { Type("4"); }, Form::frmPHA},
+        {"its Cancel", [&] { dg.Click(Form::frmPHA, "cmdCancel"); }, Form::frmCommands},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        Settle();
+        QWidget* active = Active();
+        EXPECT_EQ(active, dg.Window(step.active)) << (active ? active->objectName().toStdString() : "none");
+        if (step.active == Form::frmCommands) {
+            EXPECT_TRUE(bar->cmdScapeGoat->hasFocus());
+        }
+    }
+    EXPECT_EQ(dg.script.notices, std::vector<std::string>{"<COMMANDS0010>"});
+}
+
+// A window that the game shows without the focus leaves the bar the active window, even where
+// the desktop activates each window as it comes on the screen (as this one does).
+TEST_F(CommandBarActivation, AWindowShownWithoutTheFocusLeavesTheBarActive) {
+    dg.host.ShowFormInactive(Form::frmRetrofit);
+    Settle();
+    EXPECT_TRUE(dg.host.IsFormVisible(Form::frmRetrofit));
+    EXPECT_EQ(Active(), bar);
+}
+
+// A modal window that the game hides leaves the activation to the desktop, which gives it back
+// to the window the modal one was opened from: the bar does not take it. A stand-in for the
+// star charts, which the target calculator opens.
+TEST_F(CommandBarActivation, AModalWindowClosingLeavesTheActivationToItsOpener) {
+    dg.host.ShowForm(Form::frmTargetCalculator);
+    Settle();
+    ASSERT_EQ(Active(), dg.Window(Form::frmTargetCalculator));
+    QDialog stars;
+    stars.setObjectName("frmStars");
+    dg.host.RegisterForm(Form::frmStars, &stars);
+    dg.script.modal[Form::frmStars] = [&](QDialog&) {
+        stars.activateWindow();  // as the desktop activates a modal window it shows
+        Settle();
+        ASSERT_EQ(Active(), &stars);
+        dg.host.HideForm(Form::frmStars);
+    };
+    dg.Click(Form::frmTargetCalculator, "cmdStarCharts");
+    Settle();
+    EXPECT_EQ(dg.script.modals, std::vector<std::string>{"frmStars"});
+    EXPECT_NE(Active(), bar);
+    dg.host.RegisterForm(Form::frmStars, nullptr);
+}
+
+// While a modal window is in front the bar does not take the activation from it; it takes it
+// once the window has closed.
+TEST_F(CommandBarActivation, TheFocusGivenBackUnderAModalWindowComesWhenItCloses) {
+    dg.host.FormWindow(Form::frmSRS)->activateWindow();
+    Settle();
+    ASSERT_EQ(Active(), dg.Window(Form::frmSRS));
+    QDialog menu;
+    menu.setObjectName("frmMenu");
+    dg.host.RegisterForm(Form::frmMenu, &menu);
+    QWidget* activeMeanwhile = nullptr;
+    dg.script.modal[Form::frmMenu] = [&](QDialog& d) {
+        Settle();
+        dg.host.FocusCommandBar();
+        Settle();
+        activeMeanwhile = Active();
+        d.accept();
+    };
+    dg.host.RunModal(Form::frmMenu);
+    Settle();
+    EXPECT_EQ(activeMeanwhile, &menu);
+    EXPECT_EQ(Active(), bar);
+    EXPECT_TRUE(bar->cmdScapeGoat->hasFocus());
+    dg.host.RegisterForm(Form::frmMenu, nullptr);
 }
 
 TEST_F(CommandBarWindow, CapitalGDoesNothingAndSmallGOpensTheGameMenu) {
