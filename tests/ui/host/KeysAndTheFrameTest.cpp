@@ -510,6 +510,10 @@ TEST(KeysOnTheClickedControls, TabReachesThemAndSpaceDoesTheirClick) {
             QWidget* control = w.findChild<QWidget*>(c.control);
             ASSERT_TRUE(control);
             EXPECT_TRUE(TabRound(w).count(control));
+            // The player first brings the window up (the command bar has the keyboard after a
+            // command), then tabs to the control.
+            w.activateWindow();
+            QApplication::processEvents();
             control->setFocus();
             QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
             QApplication::sendEvent(control, &space);
