@@ -239,6 +239,9 @@ void frmSSControl::Build() {
                         QRect(Px(kStarPictureLeft), Px(kStarPictureTop), Px(kStarPictureSize), Px(kStarPictureSize)));
     picStar->setAlignment(Qt::AlignCenter);
     picStar->installEventFilter(this);
+    // The star and the arrows act on a click; from the keyboard, Tab reaches them and Space
+    // does what their click does.
+    TakeSpaceKey(picStar, host_.Handler(Form::frmSSControl, [this] { picStar_Click(); }));
     shpSelect = MakeLabel(picSolarSystem, "shpSelect", QRect());
     shpSelect->setAttribute(Qt::WA_TransparentForMouseEvents);
     shpSelect->setStyleSheet(QStringLiteral("border: 1px dashed #ff5050; background: transparent;"));
@@ -253,6 +256,7 @@ void frmSSControl::Build() {
         lblPlanet[i]->setCursor(Qt::PointingHandCursor);
         lblPlanet[i]->setMouseTracking(true);
         lblPlanet[i]->installEventFilter(this);
+        TakeSpaceKey(lblPlanet[i], host_.Handler(Form::frmSSControl, [this, i] { lblPlanet_Click(i); }));
         SetArrowColour(i, 15);
     }
     lblName->setMouseTracking(true);

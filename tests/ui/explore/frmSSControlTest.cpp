@@ -910,6 +910,27 @@ TEST(frmSSControl, AClickOnTheStarSelectsTheStarAndNoPlanet) {
     EXPECT_EQ(t.C().SelectTag, "1");
 }
 
+// From the keyboard: Tab stops at the star and the arrows, and Space on one does its click, so a
+// body can be chosen without the mouse.
+TEST(frmSSControl, TabReachesTheStarAndTheArrowsAndSpaceChoosesWithThem) {
+    ConsoleDesk t;
+    frmSSControl& w = t.Open();
+    t.dg.Click(Form::frmSSControl, "picStar");
+    ASSERT_EQ(t.C().SelectTag, "Star");
+    const struct {
+        const char* control;
+        const char* selected;
+    } steps[] = {{"lblPlanet(2)", "1"}, {"lblPlanet(2)", "2"}, {"lblPlanet(0)", "1"}, {"picStar", "Star"}};
+    for (const auto& step : steps) {
+        QWidget* c = t.dg.Control(Form::frmSSControl, step.control);
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(c->focusPolicy() & Qt::TabFocus) << step.control;
+        test::DesktopGame::SendKey(c, Qt::Key_Space, " ");
+        EXPECT_EQ(t.C().SelectTag, step.selected) << step.control;
+    }
+    (void)w;
+}
+
 // A click is a press and a release over the same control: pressed on an arrow or the star and
 // released elsewhere, nothing is selected.
 TEST(frmSSControl, TheArrowsAndTheStarActOnlyForAReleaseOverThemselves) {
