@@ -19,21 +19,31 @@
 namespace kv::test {
 namespace {
 
-TEST(WholeGameThroughTheMenu, NewGameMovesSaveLoadAndEndShowTheScore) {
-    HeadlessGame hg(2024);
+// A headless game whose file dialog answers with `pick`, started from the main menu with the
+// player's name, skill 3, a short game and the first mission, up to its first refresh.
+struct MenuStartedGame {
+    explicit MenuStartedGame(uint32_t seed) : hg(seed) {
+        hg.host.onChooseFile = [this](FileDialogMode) { return pick; };
+        MenuLoad(g);
+        MenuActivate(g);
+        MenuNameChange(g, "Ann");
+        MenuSkillChange(g, 8);
+        MenuLengthChange(g, 3);
+        MenuMissionTypeChange(g, 0);
+        MenuNewClose(g);
+    }
+    HeadlessGame hg;
     Game& g = hg.game;
     GameState& s = hg.st;
     std::optional<std::string> pick;
-    hg.host.onChooseFile = [&](FileDialogMode) { return pick; };
+};
 
-    // The main menu: the player's name, skill 3, a short game, the first mission.
-    MenuLoad(g);
-    MenuActivate(g);
-    MenuNameChange(g, "Ann");
-    MenuSkillChange(g, 8);
-    MenuLengthChange(g, 3);
-    MenuMissionTypeChange(g, 0);
-    MenuNewClose(g);
+TEST(WholeGameThroughTheMenu, NewGameMovesSaveLoadAndEndShowTheScore) {
+    MenuStartedGame m(2024);
+    HeadlessGame& hg = m.hg;
+    Game& g = m.g;
+    GameState& s = m.s;
+    std::optional<std::string>& pick = m.pick;
     ASSERT_TRUE(s.GameRunning);
     ASSERT_EQ(s.SkillLevel, 3);
     ASSERT_EQ(s.GameLength, 1);
@@ -92,16 +102,11 @@ TEST(WholeGameThroughTheMenu, NewGameMovesSaveLoadAndEndShowTheScore) {
 // A new game started over a loaded one has no saved game of its own: at its end the final report
 // asks nothing about files, and the loaded game's files stay where they are.
 TEST(WholeGameThroughTheMenu, ANewGameAfterALoadLeavesTheLoadedGamesFilesAlone) {
-    HeadlessGame hg(2025);
-    Game& g = hg.game;
-    GameState& s = hg.st;
-    std::optional<std::string> pick;
-    hg.host.onChooseFile = [&](FileDialogMode) { return pick; };
-    MenuLoad(g);
-    MenuActivate(g);
-    MenuNameChange(g, "Ann");
-    MenuMissionTypeChange(g, 0);
-    MenuNewClose(g);
+    MenuStartedGame m(2025);
+    HeadlessGame& hg = m.hg;
+    Game& g = m.g;
+    GameState& s = m.s;
+    std::optional<std::string>& pick = m.pick;
     ASSERT_TRUE(s.GameRunning);
     ReturnFromMenu(g);
     pick = "kbgame";
