@@ -118,6 +118,7 @@ frmInfo::frmInfo(Game& g, QtHost& host, QWidget* parent)
     cmdSG = new QPushButton(this);
     cmdSG->setObjectName("cmdSG");
     cmdSG->setGeometry(0, 0, 0, 0);
+    cmdSG->setFocusPolicy(Qt::NoFocus);  // the program gives it the focus; Tab never stops at it
 
     connect(cmdClose, &QAbstractButton::clicked, this, host.Handler(Form::frmInfo, [this] { cmdClose_Click(); }));
     connect(cmdMinimize, &QAbstractButton::clicked, this, host.Handler(Form::frmInfo, [this] { cmdMinimize_Click(); }));

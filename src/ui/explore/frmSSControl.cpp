@@ -369,6 +369,8 @@ void frmSSControl::Build() {
     cmdGoat->setAutoDefault(false);
     cmdGoat->setFlat(true);
     cmdGoat->setGeometry(-40, -40, 8, 8);
+    // It takes the focus after each command but is no stop of Tab: the player never sees it.
+    cmdGoat->setFocusPolicy(Qt::NoFocus);
 }
 
 void frmSSControl::LoadPictures() {
@@ -443,6 +445,9 @@ void frmSSControl::Form_Activate() {
 void frmSSControl::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
+    // Every visit starts with the keyboard on the hidden button, as after a command: no control
+    // takes a key the player did not aim at it, and Tab goes to the first one.
+    cmdGoat->setFocus(Qt::OtherFocusReason);
     // The visit starts once the window is up (a dialog cannot be closed while it is being shown).
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }

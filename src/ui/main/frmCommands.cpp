@@ -44,6 +44,8 @@ frmCommands::frmCommands(Game& g, QtHost& host, QWidget* parent)
     cmdScapeGoat = new QPushButton(this);
     cmdScapeGoat->setObjectName("cmdScapeGoat");
     cmdScapeGoat->setFixedSize(0, 0);
+    // Given the focus by the program only: Tab never stops at it.
+    cmdScapeGoat->setFocusPolicy(Qt::NoFocus);
 
     for (int i = 0; i < kCommandButtons; ++i) {
         const auto b = static_cast<CommandButton>(i);

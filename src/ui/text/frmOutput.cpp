@@ -117,6 +117,7 @@ frmOutput::frmOutput(Game& g, QtHost& host, QWidget* parent) : QWidget(parent, Q
     cmdX = new QPushButton(this);
     cmdX->setObjectName("cmdX");
     cmdX->setFixedSize(0, 0);
+    cmdX->setFocusPolicy(Qt::NoFocus);  // the program gives it the focus; Tab never stops at it
     layout->addWidget(cmdX);
     SetLogCommandsVisible(false);
     ApplyOutputFont();

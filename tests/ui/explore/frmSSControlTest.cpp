@@ -1083,6 +1083,24 @@ TEST(frmSSControl, AnArrowTurnsWhiteWhenThePointerLeavesItAndAtTheNextVisit) {
     EXPECT_EQ(colour(w.lblPlanet[2]), white);
 }
 
+// Every visit starts with the keyboard on the hidden button, whatever held it at the last one: a
+// key typed at once (a space, say) presses no command the player did not aim at.
+TEST(frmSSControl, EveryVisitStartsWithTheKeyboardOnTheHiddenButton) {
+    ConsoleDesk t;
+    frmSSControl& w = t.Open();
+    EXPECT_EQ(w.focusWidget(), w.cmdGoat);
+    w.cmdShields->setFocus();
+    t.dg.Click(Form::frmSSControl, "cmdExit");
+    ASSERT_FALSE(w.isVisible());
+    GameState& s = t.dg.st;  // the ship steps back onto the star
+    s.SectorGrid[s.ShipSectorRow][s.ShipSectorCol] = kEmpty;
+    s.ShipSectorRow = s.ShipSectorCol = 4;
+    w.cmdExit->setFocus();
+    t.Open();
+    ASSERT_TRUE(t.C().Visiting);
+    EXPECT_EQ(w.focusWidget(), w.cmdGoat);
+}
+
 // ---- What a new visit shows ------------------------------------------------------------------------
 
 TEST(frmSSControl, LeavingClearsThePicturesAndTheStarShowsNoPlanetsText) {

@@ -394,11 +394,21 @@ TEST_P(KeysAndTheFrame, TabReachesEveryControlThePlayerSets) {
         const int count = pages ? pages->count() : 1;
         for (int page = 0; page < count; ++page) {
             if (pages) pages->setCurrentIndex(page);
+            QWidget* start = w.focusWidget();
             const std::set<QWidget*> reached = TabRound(w);
             for (QWidget* c : w.findChildren<QWidget*>()) {
                 if (PlayerSets(c)) {
                     EXPECT_TRUE(Reached(c, reached)) << c->objectName().toStdString() << " on page " << page;
                 }
+            }
+            // And it stops at nothing the player cannot see (a hidden button that only holds the
+            // focus after a command). The message log's list, which is only read, hands the focus
+            // Tab gives it on to its hidden button.
+            for (QWidget* c : reached) {
+                if (c == start || (row.form == Form::frmOutput && c->objectName() == "cmdX")) continue;
+                const QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
+                EXPECT_TRUE(c->isVisibleTo(&w) && !at.isEmpty() && w.rect().intersects(at))
+                    << c->objectName().toStdString() << " on page " << page;
             }
         }
     });
