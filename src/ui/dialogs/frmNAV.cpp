@@ -170,6 +170,11 @@ void frmNAV::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) Centre();
     Form_Activate();
     QDialog::showEvent(e);
+    if (!e->spontaneous()) {
+        // The course comes first, selected: a course typed at once takes its place.
+        txtCourse->setFocus();
+        txtCourse->selectAll();
+    }
 }
 
 void frmNAV::changeEvent(QEvent* e) {

@@ -67,6 +67,11 @@ frmPRO::~frmPRO() = default;
 void frmPRO::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) Centre();
     CommandDialog::showEvent(e);
+    if (!e->spontaneous()) {
+        // The course comes first, selected: a course typed at once takes its place.
+        txtCourse->setFocus();
+        txtCourse->selectAll();
+    }
 }
 
 void frmPRO::Form_Activate() {

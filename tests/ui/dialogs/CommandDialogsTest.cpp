@@ -2,7 +2,9 @@
 // boxes and close boxes reach the game through the desktop host.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTabBar>
@@ -492,6 +494,25 @@ TEST_F(CommandDialogs, StarListAcceptAndInfoWaitForASelectedLine) {
     };
     dg.host.RunModal(Form::frmStars);
     EXPECT_FALSE(Visible(Form::frmStars));
+}
+
+// Each opening of the probe dialog puts the keyboard in the course box with the course selected:
+// a course typed at once takes its place.
+TEST_F(CommandDialogs, EachProbeOpeningTakesATypedCourseInPlaceOfTheOneShown) {
+    s.Probes = 10;
+    for (const char* typed : {"4", "5"}) {
+        dg.script.modal[Form::frmPRO] = [&](QDialog& w) {
+            QWidget* focus = w.focusWidget();
+            ASSERT_TRUE(focus);
+            EXPECT_EQ(focus->objectName(), "txtCourse");
+            QKeyEvent key(QEvent::KeyPress, typed[0], Qt::NoModifier, QString::fromLatin1(typed));
+            QApplication::sendEvent(focus, &key);
+            EXPECT_EQ(Shown(Form::frmPRO, "txtCourse"), typed);
+            dg.Control(Form::frmPRO, "cmdAccept")->setFocus();
+            dg.Click(Form::frmPRO, "cmdCancel");
+        };
+        dg.host.RunModal(Form::frmPRO);
+    }
 }
 
 TEST_F(CommandDialogs, ProbeCourseCheckedAndAccepted) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -67,6 +68,22 @@ TEST_F(NavWindowTest, TypedValuesOutOfRangeAreRefusedAndReset) {
     EXPECT_TRUE(dg.script.notices.empty());
     EXPECT_EQ(s.NavDialog.CourseText, "2.5");
     EXPECT_EQ(nav->hsbCourse->value(), 10);
+}
+
+// Each opening puts the keyboard in the course box with its text selected, so a course typed at
+// once replaces the one shown, whichever control held the keyboard when the dialog last closed.
+TEST_F(NavWindowTest, EachOpeningTakesATypedCourseInPlaceOfTheOneShown) {
+    for (const char* typed : {"4", "5"}) {
+        Open();
+        QWidget* focus = nav->focusWidget();
+        ASSERT_TRUE(focus);
+        EXPECT_EQ(focus->objectName(), "txtCourse");
+        QKeyEvent key(QEvent::KeyPress, typed[0], Qt::NoModifier, QString::fromLatin1(typed));
+        QApplication::sendEvent(focus, &key);
+        EXPECT_EQ(s.NavDialog.CourseText, typed);
+        dg.Control(Form::frmNAV, "txtWarp")->setFocus();
+        dg.Click(Form::frmNAV, "cmdCancel");
+    }
 }
 
 TEST_F(NavWindowTest, CancelAndEscapeLeaveTheCancelMarkAndHide) {
