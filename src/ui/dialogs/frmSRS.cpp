@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -40,6 +41,10 @@ ScanCell::ScanCell(frmSRS& window, int index) : QWidget(&window), window_(window
     setObjectName(QStringLiteral("picSector(%1)").arg(index));
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
+    // The grid is one stop of Tab: only the cell that holds the focus, or held it last, takes it
+    // (the first cell to begin with). A click of the mouse leaves the focus where it was.
+    setFocusPolicy(index == 0 ? Qt::TabFocus : Qt::NoFocus);
+    ShowFocusFrame(this);
 }
 
 void ScanCell::mousePressEvent(QMouseEvent* e) {
@@ -59,6 +64,11 @@ void ScanCell::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void ScanCell::mouseMoveEvent(QMouseEvent* e) { window_.picSector_MouseMove(index_, ButtonOf(e->buttons())); }
+
+// Return and Escape go on to the window, which does nothing on either.
+void ScanCell::keyPressEvent(QKeyEvent* e) {
+    if (!window_.picSector_KeyDown(index_, e)) QWidget::keyPressEvent(e);
+}
 
 // ---- The window ----------------------------------------------------------------------------------
 
@@ -520,6 +530,35 @@ void frmSRS::picSector_DblClick(int index) {
 void frmSRS::picSector_MouseDown(int index, int button, int shift) {
     host_.Run(Form::frmSRS, [&] { ScanMouseDown(g_, index, button, shift); });
     update();
+}
+
+bool frmSRS::picSector_KeyDown(int index, const QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    int row = index / 8, col = index % 8;
+    switch (e->key()) {
+        case Qt::Key_Up: --row; break;
+        case Qt::Key_Down: ++row; break;
+        case Qt::Key_Left: --col; break;
+        case Qt::Key_Right: ++col; break;
+        case Qt::Key_Space:
+            if ((mods & ~(Qt::ShiftModifier | Qt::ControlModifier)) != Qt::NoModifier) return false;
+            // A held key clicks once.
+            if (e->isAutoRepeat()) return true;
+            picSector_MouseDown(index, ButtonOf(Qt::LeftButton), ShiftOf(mods));
+            picSector_Click(index);
+            return true;
+        default: return false;
+    }
+    if (mods != Qt::NoModifier) return false;
+    if (row >= 0 && row < 8 && col >= 0 && col < 8) FocusCell(index, row * 8 + col);
+    return true;
+}
+
+void frmSRS::FocusCell(int from, int to) {
+    ScanCell* next = picSector[static_cast<size_t>(to)];
+    next->setFocusPolicy(Qt::TabFocus);
+    next->setFocus(Qt::OtherFocusReason);
+    if (to != from) picSector[static_cast<size_t>(from)]->setFocusPolicy(Qt::NoFocus);
 }
 
 void frmSRS::picSector_MouseMove(int index, int button) {

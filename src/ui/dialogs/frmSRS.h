@@ -25,7 +25,8 @@ namespace kv {
 
 class frmSRS;
 
-// One sector cell ("picSector(n)"): it takes the mouse for its sector; the window paints it.
+// One sector cell ("picSector(n)"): it takes the mouse for its sector, and the keys while it
+// holds the focus; the window paints it.
 class ScanCell : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     frmSRS& window_;
@@ -101,6 +103,10 @@ public:
     void picSector_DblClick(int index);
     void picSector_MouseDown(int index, int button, int shift);
     void picSector_MouseMove(int index, int button);
+    // A key on the cell that holds the focus: an arrow moves the focus to the next cell that way
+    // (none beyond the grid's edge); Space clicks the cell as the left button does, with the
+    // Shift and Ctrl keys held. False for a key the cell leaves to the window.
+    bool picSector_KeyDown(int index, const QKeyEvent* e);
     void tmrHideLabel_Timer();
     // The shield ring's next colour step.
     void tmrShield_Timer();
@@ -144,6 +150,8 @@ private:
     QRectF Pixels(const TwipRect& r) const;
     std::optional<int> CellOf(int row, int col) const;
     QColor BeamColour(int line) const;
+    // The focus to cell `to`, the one cell of the grid that Tab stops at.
+    void FocusCell(int from, int to);
 
     Game& g_;
     QtHost& host_;

@@ -172,6 +172,8 @@ void SettleKeys(QWidget* window, WindowKeys keys) { new KeyMap(window, std::move
 
 void TakeSpaceKey(QWidget* control, std::function<void()> press) { new SpaceKey(control, std::move(press)); }
 
+void ShowFocusFrame(QWidget* control) { new MarkFocus(control); }
+
 void TakeBarKeys(QScrollBar* bar) {
     bar->setFocusPolicy(Qt::StrongFocus);
     new MarkFocus(bar);

@@ -44,4 +44,8 @@ void TakeBarKeys(QScrollBar* bar);
 // click of the mouse leaves the focus where it was, as before.
 void TakeSpaceKey(QWidget* control, std::function<void()> press);
 
+// Marks a control with the dotted frame while it holds the focus, for a control that takes its
+// keys itself and whose look shows no focus of its own (a cell of a painted grid).
+void ShowFocusFrame(QWidget* control);
+
 }  // namespace kv

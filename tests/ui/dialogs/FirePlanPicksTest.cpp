@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/support/PlaySurfaceGame.h"
 
@@ -31,6 +35,39 @@ struct FirePlanPicks : ::testing::Test {
 
     static int Cell(int row, int col) { return (row - 1) * 8 + col - 1; }
     void ClickCell(int cell) { dg.Click(Form::frmSRS, QStringLiteral("picSector(%1)").arg(cell)); }
+    // A left click on a cell with the Shift and Ctrl keys as given.
+    void ClickCell(int cell, Qt::KeyboardModifiers mods) {
+        QWidget* c = dg.Control(Form::frmSRS, QStringLiteral("picSector(%1)").arg(cell));
+        const QPointF at = QRectF(c->rect()).center();
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, c->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, mods);
+            QApplication::sendEvent(c, &e);
+        }
+    }
+    // A key as the keyboard sends it: to the control that holds the focus, else to the active
+    // window.
+    static void Press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_NE(to, nullptr);
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+                             : key == Qt::Key_Tab ? QStringLiteral("\t")
+                                                  : QString();
+        test::DesktopGame::SendKey(to, key, text, mods);
+    }
+    // Tab into the scan, then the arrows from where the focus stands to the cell.
+    void KeysTo(int cell) {
+        Press(Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && focus->window() == dg.Window(Form::frmSRS) && focus->objectName().startsWith("picSector("))
+            << (focus ? focus->objectName().toStdString() : "no focus");
+        const int from = focus->objectName().mid(10).chopped(1).toInt();
+        for (int r = from / 8; r < cell / 8; ++r) Press(Qt::Key_Down);
+        for (int r = from / 8; r > cell / 8; --r) Press(Qt::Key_Up);
+        for (int c = from % 8; c < cell % 8; ++c) Press(Qt::Key_Right);
+        for (int c = from % 8; c > cell % 8; --c) Press(Qt::Key_Left);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("picSector(%1)").arg(cell));
+    }
     void Type(const QString& keys) { dg.Keys(Form::frmCommands, "cmdGame", keys); }
     // The player comes back to the dialog's window.
     void ComeBackTo(Form form) {
@@ -131,6 +168,69 @@ TEST_F(FirePlanPicks, TheFocusAMessageHandsBackLateEndsNoPicking) {
     EXPECT_EQ(s.SectorPickMode, 0);
     EXPECT_EQ(dg.Shown(Form::frmTOR, "cmdSelectAll"), "<TOR0024>");  // the click itself went on
     dg.host.SetScript(&dg.script);
+}
+
+// The keyboard player picks on the scan as the mouse player does: Tab into the grid, the arrows
+// to a cell, Space for a click and Shift or Ctrl with Space for a click with that key held. Each
+// plan the keys make is the one the same clicks make.
+TEST_F(FirePlanPicks, TheKeysOnTheScanPickWhatTheMouseDoes) {
+    const int hostile = Cell(2, 6), other = Cell(7, 1);
+    s.ZarvoniShips[1][3] = 2;
+    s.ZarvoniShips[2][3] = 6;
+    s.ZarvoniEnergy[3] = 85;
+    s.SectorGrid[2][6] = 2;
+    s.TorpedoStockClass1 = 8;
+    s.TorpedoStockClass2 = 2;
+    s.TorpedoClass2Power = 3;
+    struct Case {
+        Form dialog;
+        const char* command;
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> clicks;
+        size_t entries;
+        bool class2 = false;  // the plan holds a class-2 torpedo
+    };
+    const Case cases[] = {
+        {Form::frmPHA, "4", {{hostile, Qt::NoModifier}}, 1},
+        {Form::frmPHA, "4", {{hostile, Qt::NoModifier}, {other, Qt::NoModifier}}, 2},
+        // A second click on a cell takes its pick back.
+        {Form::frmPHA, "4", {{other, Qt::NoModifier}, {hostile, Qt::NoModifier}, {other, Qt::NoModifier}}, 1},
+        {Form::frmTOR, "5", {{hostile, Qt::ShiftModifier}, {hostile, Qt::ShiftModifier}}, 2},
+        {Form::frmTOR, "5", {{hostile, Qt::NoModifier}, {hostile, Qt::ControlModifier}}, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Name(c.dialog)) + " with " + std::to_string(c.clicks.size()) + " click(s)");
+        // Each dialog is opened once; the player is on it when pressing Add.
+        if (!dg.host.IsFormVisible(c.dialog)) {
+            for (const Form f : {Form::frmPHA, Form::frmTOR})
+                if (dg.host.IsFormVisible(f)) dg.Click(f, "cmdCancel");
+            Type(c.command);
+            ASSERT_TRUE(dg.host.IsFormVisible(c.dialog));
+            ComeBackTo(c.dialog);
+        }
+        QString picked[2];
+        for (const bool keys : {false, true}) {
+            dg.Click(c.dialog, "cmdClearAll");
+            dg.Click(c.dialog, "cmdAdd");
+            QApplication::processEvents();
+            ASSERT_TRUE(dg.Window(Form::frmSRS)->isActiveWindow());
+            for (const auto& [cell, mods] : c.clicks) {
+                if (!keys) {
+                    ClickCell(cell, mods);
+                    continue;
+                }
+                KeysTo(cell);
+                if (HasFailure()) return;
+                Press(Qt::Key_Space, mods);
+            }
+            ComeBackTo(c.dialog);
+            EXPECT_EQ(s.SectorPickMode, 0);
+            picked[keys] = dg.Shown(c.dialog, "lstFire");
+        }
+        EXPECT_EQ(picked[1], picked[0]);
+        EXPECT_EQ(static_cast<size_t>(picked[0].count('\n') + 1), c.entries) << picked[0].toStdString();
+        EXPECT_EQ(picked[0].startsWith('*'), c.class2) << picked[0].toStdString();
+    }
+    EXPECT_TRUE(dg.script.modals.empty());  // no click described a sector
 }
 
 TEST_F(FirePlanPicks, TheTorpedoDialogTakesItsPicksAndOpensAfreshAfterNamingATorpedoLeftOut) {

@@ -139,6 +139,73 @@ TEST_F(ScanWindowTest, ADoubleClickDescribesTheSectorOnce) {
     EXPECT_EQ(dg.script.modals.size(), 2u);
 }
 
+// The grid is one stop of Tab: the arrows move the focus from cell to cell and stop at the
+// grid's edges, the focused cell wears the dotted frame while the scan has the focus, and
+// Space there clicks the cell: with no pick under way it describes the sector. Return and
+// Escape do nothing.
+TEST_F(ScanWindowTest, TheKeysMoveOverTheGridAndSpaceClicksTheFocusedCell) {
+    SRS(dg.game);
+    scan->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(scan->isActiveWindow());
+    const auto focused = [&]() -> int {
+        QWidget* f = QApplication::focusWidget();
+        for (int k = 0; k < 64; ++k)
+            if (f == CellWidget(k)) return k;
+        return -1;
+    };
+    const auto press = [&](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : scan;
+        test::DesktopGame::SendKey(to, key, key == Qt::Key_Space ? QStringLiteral(" ") : QString(), mods);
+    };
+    const auto marked = [&](int cell) { return CellWidget(cell)->findChild<QWidget*>("focusMark")->isVisible(); };
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), 0);
+    EXPECT_TRUE(marked(0));
+
+    const struct {
+        int key, times, cell;
+    } moves[] = {
+        {Qt::Key_Left, 1, 0},   {Qt::Key_Up, 1, 0},     // no cell beyond the edge, and no wrap
+        {Qt::Key_Right, 3, 3},  {Qt::Key_Down, 2, 19},  // row 3, column 4
+        {Qt::Key_Right, 9, 23}, {Qt::Key_Down, 9, 63}, {Qt::Key_Up, 4, 31}, {Qt::Key_Left, 4, 27},
+    };
+    for (const auto& m : moves) {
+        for (int i = 0; i < m.times; ++i) press(m.key);
+        EXPECT_EQ(focused(), m.cell) << "key " << m.key;
+    }
+    // Tab keeps to the grid's one stop; the frame marks the focused cell alone.
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), Cell(4, 4));
+    for (int k = 0; k < 64; ++k) EXPECT_EQ(marked(k), k == Cell(4, 4)) << k;
+
+    // Space on the ship's cell describes it, as its click does; Return and Escape do nothing.
+    QString shown;
+    dg.script.modal[Form::frmSRSInfo] = [&](QDialog&) {
+        shown = dg.Shown(Form::frmSRSInfo, "lblMessage");
+        dg.Click(Form::frmSRSInfo, "cmdOK");
+    };
+    press(Qt::Key_Return);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(dg.script.modals.empty());
+    EXPECT_TRUE(scan->isVisible());
+    press(Qt::Key_Space);
+    EXPECT_EQ(shown, "<SRS0003>");
+    EXPECT_EQ(dg.script.modals, std::vector<std::string>{"frmSRSInfo"});
+    for (const SectorFrame& f : s.SectorFrames) EXPECT_FALSE(f.Visible);
+
+    // Another window active: no frame on the scan; back on the scan, the focus is where it was.
+    QWidget* bar = dg.Window(Form::frmCommands);
+    dg.host.ShowForm(Form::frmCommands);
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->isActiveWindow());
+    EXPECT_FALSE(marked(Cell(4, 4)));
+    scan->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(focused(), Cell(4, 4));
+    EXPECT_TRUE(marked(Cell(4, 4)));
+}
+
 TEST_F(ScanWindowTest, TheHoverLabelNamesAShipAndGoesOverACellThatShowsNoStripPicture) {
     s.ZarvoniShips[1][3] = 2;
     s.ZarvoniShips[2][3] = 6;
