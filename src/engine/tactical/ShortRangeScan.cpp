@@ -139,6 +139,9 @@ void SRS(Game& g) {
     });
 
     run([&] {
+        // Every redraw takes the picks marked on the scan away: the fire dialogs redraw it once
+        // they have collected them.
+        s.SectorFrames = {};
         if (s.SystemDamage[kShortRangeSensors] > 0) {
             // Damaged sensors: the grid stays as it was; the cells beyond their reach go dark.
             for (int r = 1; r <= 8; ++r)
@@ -148,7 +151,6 @@ void SRS(Game& g) {
         } else {
             for (auto& row : s.SectorGrid) row.fill(kEmpty);
             g.host.Scan().ResetSRSCells();
-            s.SectorFrames = {};
             if (Valid(s.ShipSectorRow, s.ShipSectorCol)) s.SectorGrid[s.ShipSectorRow][s.ShipSectorCol] = kShip;
             DrawObjects(g, step, true);
         }

@@ -93,6 +93,18 @@ TEST_F(ShortRangeScanTest, DamagedSensorsSeeTwoSectorsAroundTheShipAndKeepTheGri
     EXPECT_FALSE(tg.host.Saw("resetcells"));
 }
 
+// Every redraw clears the picks marked on the scan, with the sensors whole or damaged: the fire
+// dialogs redraw the scan once they have taken the picks, and would take them again otherwise.
+TEST_F(ShortRangeScanTest, EveryRedrawClearsThePicksMarkedOnTheScan) {
+    for (const Single damage : {0.0f, 0.5f}) {
+        s.SystemDamage[kShortRangeSensors] = damage;
+        s.SectorFrames[10] = {true, 3, 14};
+        s.SectorFrames[63] = {true, 2, 13};
+        SRS(tg.game);
+        EXPECT_EQ(s.SectorFrames, SectorFrames{}) << damage;
+    }
+}
+
 TEST_F(ShortRangeScanTest, TheHostilesGetOneTurnWhenItIsDue) {
     struct Case {
         const char* what;
