@@ -55,8 +55,11 @@ void CommandDialog::hideEvent(QHideEvent* e) {
 // activation that follows its showing counts once. A modal window opened over it (a message, a
 // number entry) hands it the focus back as it closes: at once, or when the desktop gets round
 // to it, which may be after the window that the closing code showed (the scan, for picking)
-// has taken the focus. That focus is no return: it becomes one when the player acts on the
-// dialog, and is forgotten once the player acts on another window or the dialog loses the
+// has taken the focus. That focus is no return. While the dialog waits for the player to come
+// back from the window it sent them to (AwaitsReturn), their first act on the dialog is that
+// return: they came back without going there. Otherwise the box was all that came between, and
+// the dialog goes on as the box found it, its selection and buttons as they were. The focus
+// handed back is forgotten once the player acts on another window or the dialog loses the
 // focus again.
 void CommandDialog::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
@@ -86,8 +89,8 @@ void CommandDialog::Watch() {
 }
 
 // A press of a mouse button or a key: on this dialog, it makes the focus handed back a return
-// (the activation runs before the press does its work); on any other window but the modal one,
-// the player has moved on, and the next activation is a return.
+// when one is awaited (the activation runs before the press does its work); on any other window
+// but the modal one, the player has moved on, and the next activation is a return.
 bool CommandDialog::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type type = e->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress) {
@@ -96,9 +99,11 @@ bool CommandDialog::eventFilter(QObject* watched, QEvent* e) {
             if (top == this) {
                 if (handedBack_) {
                     handedBack_ = false;
-                    active_ = false;
                     Watch();
-                    Activate();
+                    if (AwaitsReturn()) {
+                        active_ = false;
+                        Activate();
+                    }
                 }
             } else if (top != QApplication::activeModalWidget()) {
                 underModal_ = handedBack_ = false;

@@ -3,7 +3,8 @@
 // reads its captions from the language file as it is made, runs every handler through the
 // host's busy guard, and has its activation (Form_Activate) run once each time it becomes the
 // active window, but not when a modal window that opened over it gives it the focus back (that
-// focus counts as a return only once the player acts on the dialog). Each dialog gives its
+// focus counts as a return only once the player acts on the dialog, and only while the dialog
+// waits for the player to come back from another window: AwaitsReturn). Each dialog gives its
 // Return, Escape and close box their steps (SettleKeys).
 #include <QDialog>
 #include <QLabel>
@@ -26,6 +27,9 @@ public:
 
     // The window's activation (Form_Activate): shown, or active again after another window.
     virtual void Form_Activate() {}
+    // True while the dialog has sent the player to another window and waits for them to come
+    // back (the fire dialogs' picks on the short-range scan).
+    virtual bool AwaitsReturn() const { return false; }
     // The pointer moving over the window with the given key state (2 is Ctrl alone).
     void Form_MouseMove(int shift);
 

@@ -79,6 +79,8 @@ void frmPHA::Form_Activate() {
     Show();
 }
 
+bool frmPHA::AwaitsReturn() const { return g.st.SectorPickMode == kPhaserPick; }
+
 void frmPHA::cmdAdd_Click() { PhaserAdd(g); }
 
 void frmPHA::cmdRemove_Click() { PhaserRemove(g); }

@@ -23,6 +23,8 @@ public:
 
     void Form_Load();
     void Form_Activate() override;
+    // While the player picks this dialog's targets on the short-range scan.
+    bool AwaitsReturn() const override;
     void cmdAdd_Click();
     void cmdRemove_Click();
     void cmdClearAll_Click();

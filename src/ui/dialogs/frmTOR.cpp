@@ -78,6 +78,8 @@ void frmTOR::Form_Activate() {
     Show();
 }
 
+bool frmTOR::AwaitsReturn() const { return g.st.SectorPickMode == kTorpedoPick; }
+
 void frmTOR::cmdAdd_Click() { TorpedoAdd(g); }
 
 void frmTOR::cmdRemove_Click() { TorpedoRemove(g); }

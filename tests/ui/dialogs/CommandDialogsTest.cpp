@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTimer>
 #include <functional>
 #include <optional>
 #include <set>
@@ -513,6 +514,48 @@ TEST_F(CommandDialogs, EachProbeOpeningTakesATypedCourseInPlaceOfTheOneShown) {
         };
         dg.host.RunModal(Form::frmPRO);
     }
+}
+
+// On a desktop the box of Info takes the focus from the star list and hands it back as it
+// closes: the list is not made afresh for the player's next click, and Accept targets the
+// system the box told of.
+TEST_F(CommandDialogs, StarListAcceptsTheLineInfoToldOf) {
+    struct BoxScript : test::DesktopScript {
+        QWidget* window = nullptr;
+        void Notice(const std::string& text, long style, bool own) override {
+            DesktopScript::Notice(text, style, own);
+            QDialog box;
+            box.setModal(true);
+            QTimer::singleShot(20, &box, [&] { box.accept(); });
+            box.exec();
+            window->activateWindow();
+        }
+    } script;
+    script.window = dg.Window(Form::frmStars);
+    dg.host.SetScript(&script);
+    for (int n = 1; n <= 2; ++n) {
+        SolarSystemRecord& r = s.StarSystem(3, 4 + n, 1);
+        r.SetName(n == 1 ? "Alpha" : "Beta");
+        r.SectorRow = 2, r.SectorCol = 6 + n;
+        r.SystemValue3 = 1250;
+        s.Galaxy[3][4 + n] = 1;
+    }
+    script.modal[Form::frmStars] = [&](QDialog& w) {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        auto* list = dg.Control<QListWidget>(Form::frmStars, "lstStars");
+        ASSERT_EQ(list->count(), 2);
+        dg.ClickAt(list->viewport(), list->visualItemRect(list->item(1)).center());
+        dg.Click(Form::frmStars, "cmdInfo");
+        ASSERT_EQ(script.notices.size(), 1u);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        ASSERT_TRUE(w.isActiveWindow());
+        dg.Click(Form::frmStars, "cmdAccept");
+    };
+    dg.host.RunModal(Form::frmStars);
+    EXPECT_FALSE(Visible(Form::frmStars));
+    EXPECT_EQ(s.TargetQuadText, "3,6");
+    EXPECT_EQ(s.TargetSectText, "2,8");
+    dg.host.SetScript(&dg.script);
 }
 
 TEST_F(CommandDialogs, ProbeCourseCheckedAndAccepted) {

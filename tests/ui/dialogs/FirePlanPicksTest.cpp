@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMouseEvent>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -30,7 +32,15 @@ struct NoticeScript : test::DesktopScript {
 
 struct FirePlanPicks : ::testing::Test {
     SeededRandom rng{5};
-    PlaySurfaceGame dg{rng};
+    // Entry texts that fit the plans' layouts: the dialogs read the entries back.
+    PlaySurfaceGame dg{rng,
+                       {{"Z", "Z"},
+                        {"PHA0034", "Target at: "},
+                        {"PHA0035", " Power:"},
+                        {"PHA0027", "Your shot: "},
+                        {"PHA0028", " Power:"},
+                        {"TOR0029", "Torpedo at range "},
+                        {"TOR0030", " to sector "}}};
     GameState& s = dg.st;
 
     static int Cell(int row, int col) { return (row - 1) * 8 + col - 1; }
@@ -232,6 +242,90 @@ TEST_F(FirePlanPicks, TheKeysOnTheScanPickWhatTheMouseDoes) {
     }
     EXPECT_TRUE(dg.script.modals.empty());  // no click described a sector
 }
+
+// On a desktop a box that a fire dialog opens (an entry's information, the number entry of
+// Other) takes the focus from the dialog and hands it back as it closes. That is no new opening
+// and no return from picking: the player's next click on the dialog acts on the entries still
+// selected, with the buttons that selection enables.
+struct BoxCase {
+    const char* name;
+    Form form;
+    const char* command;  // the key of the command that opens the dialog
+    const char* button;   // the button that opens the box
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
+struct FirePlanBoxes : FirePlanPicks, ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(FirePlanBoxes, TheClickAfterTheBoxActsOnTheSelectionItLeft) {
+    const BoxCase& c = GetParam();
+    NoticeScript script;
+    dg.host.SetScript(&script);
+    QWidget* dialog = nullptr;
+    // A box takes the focus from the dialog; as it closes, the desktop gives the focus back.
+    script.onNotice = [&] {
+        if (!dialog || !dialog->isVisible()) return;
+        QDialog message;
+        message.setModal(true);
+        QTimer::singleShot(20, &message, [&] { message.accept(); });
+        message.exec();
+        dialog->activateWindow();
+    };
+    // What each box told.
+    std::vector<std::string> told;
+    script.modal[Form::frmGetNumber] = [&](QDialog& number) {
+        // The player answers once the entry is up and has the focus.
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_TRUE(number.isActiveWindow());
+        told.push_back(dg.Shown(Form::frmGetNumber, "lblMessage").toStdString());
+        dg.Click(Form::frmGetNumber, "cmdOK");
+    };
+
+    // The plan as the player writes it: Add, two sectors on the scan, back to the dialog, the
+    // first entry selected.
+    s.TorpedoStockClass1 = 4;
+    Type(c.command);
+    dialog = dg.Window(c.form);
+    ComeBackTo(c.form);
+    dg.Click(c.form, "cmdAdd");
+    QApplication::processEvents();
+    ClickCell(Cell(2, 2));
+    ClickCell(Cell(5, 6));
+    ComeBackTo(c.form);
+    auto* list = dg.Control<QListWidget>(c.form, "lstFire");
+    ASSERT_EQ(list->count(), 2);
+    dg.ClickAt(list->viewport(), list->visualItemRect(list->item(0)).center());
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const size_t notices = script.notices.size(), boxes = told.size();
+        dg.Click(c.form, c.button);
+        EXPECT_LE(script.notices.size(), notices + 1);
+        if (script.notices.size() > notices) told.push_back(script.notices.back());
+        EXPECT_EQ(told.size(), boxes + 1);  // one box, for the one entry selected
+        // The box's focus comes back to the dialog.
+        dialog->activateWindow();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        ASSERT_TRUE(dialog->isActiveWindow());
+        EXPECT_TRUE(list->item(0)->isSelected());
+        EXPECT_FALSE(list->item(1)->isSelected());
+        if (c.form == Form::frmPHA) {
+            EXPECT_TRUE(dg.Control<QPushButton>(c.form, "cmdOther")->isEnabled());
+        }
+    }
+    // Both boxes told of the same entry.
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1], told[0]);
+    EXPECT_EQ(s.SectorPickMode, 0);
+    dg.host.SetScript(&dg.script);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirePlanBoxes,
+                         ::testing::Values(BoxCase{"PhaserInfo", Form::frmPHA, "4", "cmdInfo"},
+                                           BoxCase{"PhaserOther", Form::frmPHA, "4", "cmdOther"},
+                                           BoxCase{"TorpedoInfo", Form::frmTOR, "5", "cmdInfo"}),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
 
 TEST_F(FirePlanPicks, TheTorpedoDialogTakesItsPicksAndOpensAfreshAfterNamingATorpedoLeftOut) {
     s.TorpedoStockClass1 = 2;
