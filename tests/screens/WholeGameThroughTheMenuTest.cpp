@@ -21,8 +21,8 @@ namespace {
 
 // A headless game whose file dialog answers with `pick`, started from the main menu with the
 // player's name, skill 3, a short game and the first mission, up to its first refresh.
-struct MenuStartedGame {
-    explicit MenuStartedGame(uint32_t seed) : hg(seed) {
+struct WholeGameThroughTheMenu : ::testing::Test {
+    WholeGameThroughTheMenu() {
         hg.host.onChooseFile = [this](FileDialogMode) { return pick; };
         MenuLoad(g);
         MenuActivate(g);
@@ -32,18 +32,13 @@ struct MenuStartedGame {
         MenuMissionTypeChange(g, 0);
         MenuNewClose(g);
     }
-    HeadlessGame hg;
+    HeadlessGame hg{2024};
     Game& g = hg.game;
     GameState& s = hg.st;
     std::optional<std::string> pick;
 };
 
-TEST(WholeGameThroughTheMenu, NewGameMovesSaveLoadAndEndShowTheScore) {
-    MenuStartedGame m(2024);
-    HeadlessGame& hg = m.hg;
-    Game& g = m.g;
-    GameState& s = m.s;
-    std::optional<std::string>& pick = m.pick;
+TEST_F(WholeGameThroughTheMenu, NewGameMovesSaveLoadAndEndShowTheScore) {
     ASSERT_TRUE(s.GameRunning);
     ASSERT_EQ(s.SkillLevel, 3);
     ASSERT_EQ(s.GameLength, 1);
@@ -101,12 +96,7 @@ TEST(WholeGameThroughTheMenu, NewGameMovesSaveLoadAndEndShowTheScore) {
 
 // A new game started over a loaded one has no saved game of its own: at its end the final report
 // asks nothing about files, and the loaded game's files stay where they are.
-TEST(WholeGameThroughTheMenu, ANewGameAfterALoadLeavesTheLoadedGamesFilesAlone) {
-    MenuStartedGame m(2025);
-    HeadlessGame& hg = m.hg;
-    Game& g = m.g;
-    GameState& s = m.s;
-    std::optional<std::string>& pick = m.pick;
+TEST_F(WholeGameThroughTheMenu, ANewGameAfterALoadLeavesTheLoadedGamesFilesAlone) {
     ASSERT_TRUE(s.GameRunning);
     ReturnFromMenu(g);
     pick = "kbgame";

@@ -645,14 +645,20 @@ TEST(frmOptions, PlacesTheGameWindowsAndKeepsWhereThePlayerMovesThem) {
 
 // ---- The new-game difficulty dialog -----------------------------------------------------------------
 
-TEST(frmDifficulty, WhileAGameRunsTheNextGameIsSetUpHereAndABlankNameIsRefused) {
-    SeededRandom rng(2024);  // a new galaxy is built: its star systems need sectors of their own
-    MenuGame mg(rng);
-    GameState& s = mg.st;
+// A game that runs, Ann's at skill 4, unchanged since it began: the menu's New game then opens
+// the difficulty dialog to set up the next one.
+void RunAnnsGame(GameState& s) {
     s.GameRunning = kTrue;
     s.GameChanged = kFalse;
     s.ConfigName = "Ann";
     s.SkillLevel = 4;
+}
+
+TEST(frmDifficulty, WhileAGameRunsTheNextGameIsSetUpHereAndABlankNameIsRefused) {
+    SeededRandom rng(2024);  // a new galaxy is built: its star systems need sectors of their own
+    MenuGame mg(rng);
+    GameState& s = mg.st;
+    RunAnnsGame(s);
     auto& d = *mg.Window<QDialog>(Form::frmDifficulty);
     mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
         auto* name = mg.Control<QLineEdit>(Form::frmDifficulty, "txtName");
@@ -685,10 +691,7 @@ TEST(frmDifficulty, TabReachesTheBarsAndReturnOnABarIsOK) {
     SeededRandom rng(2024);  // a new galaxy is built: its star systems need sectors of their own
     MenuGame mg(rng);
     GameState& s = mg.st;
-    s.GameRunning = kTrue;
-    s.GameChanged = kFalse;
-    s.ConfigName = "Ann";
-    s.SkillLevel = 4;
+    RunAnnsGame(s);
     s.GameLength = 1;
     auto& d = *mg.Window<QDialog>(Form::frmDifficulty);
     mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
@@ -717,10 +720,7 @@ TEST(frmDifficulty, CancelAfterTheDialogKeepsTheRunningGamesChoices) {
     ConstantRandom rng(0.5f);
     MenuGame mg(rng);
     GameState& s = mg.st;
-    s.GameRunning = kTrue;
-    s.GameChanged = kFalse;
-    s.ConfigName = "Ann";
-    s.SkillLevel = 4;
+    RunAnnsGame(s);
     s.GameLength = 2;
     s.MissionType = 0;
     s.UpgradesOn = kTrue;
