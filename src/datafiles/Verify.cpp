@@ -217,9 +217,7 @@ bool VerifyDataFile(const std::string& path) {
 
 bool StampDataFile(const std::string& path, std::string* error) {
     // A stamp of this file that was killed in the middle left its temporary file beside it.
-    const size_t slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (!name.empty()) RemoveLeftoverTemporaries(slash == std::string::npos ? "." : path.substr(0, slash + 1), name);
+    RemoveLeftoverTemporariesOf(path);
     std::string bytes;
     if (!ReadFileBytes(path, bytes)) {
         if (error) *error = "cannot read " + path;

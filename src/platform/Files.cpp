@@ -380,9 +380,24 @@ size_t RemoveLeftoverTemporaries(const std::string& folder, const std::string& f
     return removed;
 }
 
+namespace {
+
+// The folder WriteFileAtomic writes a file's temporary in: the file's own.
+fs::path FolderOfWrite(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+}  // namespace
+
+size_t RemoveLeftoverTemporariesOf(const std::string& path) {
+    const fs::path target(path);
+    const std::string name = target.filename().string();
+    return name.empty() ? 0 : RemoveLeftoverTemporaries(FolderOfWrite(target).string(), name);
+}
+
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     fs::path target(path);
-    fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    fs::path dir = FolderOfWrite(target);
     std::string name;
     const int fd = CreateBeside(dir, target.filename().string(), name);
     if (fd < 0) return false;

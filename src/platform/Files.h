@@ -109,6 +109,8 @@ bool ProcessRuns(pid_t pid);
 // word that its writer is gone. Symbolic links, folders and every other name are left alone,
 // and no link in the folder is followed. "" names no folder. Returns how many files it removed.
 size_t RemoveLeftoverTemporaries(const std::string& folder, const std::string& fileName = "");
+// The same for the writes of the one file at `path`, in the folder WriteFileAtomic writes it from.
+size_t RemoveLeftoverTemporariesOf(const std::string& path);
 
 // Gives a new file that is to replace the regular file `replaced` the permission bits of
 // `replaced`, changing them only where they differ; with no regular file at `replaced` there is

@@ -94,9 +94,7 @@ void frmDamageReport::ShowReport() {
         lblSysDamage[i]->setText(QString::fromStdString(look.figure));
         pnlSystem[i]->setEnabled(look.enabled);
         // The rows are a stop of Tab only while they take a choice (damage control is on).
-        const bool choosing = g_.st.DamageReportMode != 0;
-        pnlSystem[i]->setFocusPolicy(choosing ? Qt::TabFocus : Qt::NoFocus);
-        if (!choosing && pnlSystem[i]->hasFocus()) pnlSystem[i]->clearFocus();
+        SetTabStop(pnlSystem[i], g_.st.DamageReportMode != 0);
         pnlSystem[i]->update();
     }
 }

@@ -84,9 +84,7 @@ void frmRetrofit::Show() {
         shpButton[i]->SetColour(RetrofitLampColour(s, i));
         lblClick[i]->setText(QString::fromStdString(RetrofitCountCaption(s, i + 1)));
         // Tab stops only at a button whose cover is open.
-        const bool open = s.RetrofitCoverOpen[static_cast<size_t>(i)];
-        lblClick[i]->setFocusPolicy(open ? Qt::TabFocus : Qt::NoFocus);
-        if (!open && lblClick[i]->hasFocus()) lblClick[i]->clearFocus();
+        SetTabStop(lblClick[i], s.RetrofitCoverOpen[static_cast<size_t>(i)]);
     }
 }
 

@@ -85,6 +85,13 @@ QString Shown(const std::string& text) {
     return s;
 }
 
+// What a window shows, with the game's line ends `newLine` again.
+std::string WithGameEnds(const QString& shown, const std::string& newLine) {
+    std::string text;
+    for (char ch : shown.toStdString()) text += ch == '\n' ? newLine : std::string(1, ch);
+    return text;
+}
+
 PixelPicture ToPixels(const QImage& image) {
     PixelPicture p;
     const QImage img = image.convertToFormat(QImage::Format_RGB32);
@@ -577,9 +584,7 @@ void frmSSControl::picSolarSystem_MouseDown(int button, int shift, int x, int y)
 // like typed ones.
 void frmSSControl::txtNotes_Change() {
     if (showingNotes_) return;
-    std::string text = txtNotes->toPlainText().toStdString();
-    std::string withEnds;
-    for (char ch : text) withEnds += ch == '\n' ? g_.st.NewLine : std::string(1, ch);
+    std::string withEnds = WithGameEnds(txtNotes->toPlainText(), g_.st.NewLine);
     if (CharCount(withEnds) > kNotesLimit) {
         withEnds = FirstCharacters(withEnds, kNotesLimit);
         QApplication::beep();
@@ -597,15 +602,20 @@ bool frmSSControl::txtNotes_KeyPress(int keyAscii) {
     std::string text = g_.console.txtNotes;
     const bool beep = kv::txtNotes_KeyPress(text, keyAscii, g_.st.NewLine);
     if (beep) QApplication::beep();
-    if (text != g_.console.txtNotes) {
-        g_.console.txtNotes = text;
-        ShowNotes();
-        txtNotes->moveCursor(QTextCursor::End);
-        host_.Run(Form::frmSSControl, [this] { kv::txtNotes_Change(g_); });
-        cmdRecord->setEnabled(g_.console.Enabled.cmdRecord);
-    }
+    if (TakeNotes(text)) txtNotes->moveCursor(QTextCursor::End);
     // The filter sets a discarded key to 0.
     return keyAscii == 0 || keyAscii == 13 || keyAscii == 9;
+}
+
+// Notes the filter changed: the console's and the box's, and the notes' change handler. False
+// when the filter left them as they were.
+bool frmSSControl::TakeNotes(const std::string& text) {
+    if (text == g_.console.txtNotes) return false;
+    g_.console.txtNotes = text;
+    ShowNotes();
+    host_.Run(Form::frmSSControl, [this] { kv::txtNotes_Change(g_); });
+    cmdRecord->setEnabled(g_.console.Enabled.cmdRecord);
+    return true;
 }
 
 // A paste, typed into the notes at the cursor through the notes' filter; over a selection it
@@ -616,20 +626,10 @@ void frmSSControl::txtNotes_Paste(const QString& pasted) {
         at.removeSelectedText();  // the box's change brings the notes up to date
         txtNotes->setTextCursor(at);
     }
-    auto withEnds = [this](const QString& shown) {
-        std::string text;
-        for (char ch : shown.toStdString()) text += ch == '\n' ? g_.st.NewLine : std::string(1, ch);
-        return text;
-    };
     std::string text = g_.console.txtNotes;
-    size_t cursor = CharCount(withEnds(txtNotes->toPlainText().left(at.position())));
+    size_t cursor = CharCount(WithGameEnds(txtNotes->toPlainText().left(at.position()), g_.st.NewLine));
     if (kv::txtNotes_Paste(text, cursor, pasted.toStdString(), g_.st.NewLine)) QApplication::beep();
-    if (text != g_.console.txtNotes) {
-        g_.console.txtNotes = text;
-        ShowNotes();
-        host_.Run(Form::frmSSControl, [this] { kv::txtNotes_Change(g_); });
-        cmdRecord->setEnabled(g_.console.Enabled.cmdRecord);
-    }
+    TakeNotes(text);
     at = txtNotes->textCursor();
     at.setPosition(static_cast<int>(Shown(FirstCharacters(g_.console.txtNotes, cursor)).size()));
     txtNotes->setTextCursor(at);

@@ -197,6 +197,7 @@ private:
     void Build();
     QPushButton* Command(const char* name, const char* key, int y, void (frmSSControl::*handler)());
     void ShowNotes();
+    bool TakeNotes(const std::string& text);
     void ShowMapControls();
     void ShowActions();
     void SetFlagColours();

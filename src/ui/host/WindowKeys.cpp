@@ -172,6 +172,11 @@ void SettleKeys(QWidget* window, WindowKeys keys) { new KeyMap(window, std::move
 
 void TakeSpaceKey(QWidget* control, std::function<void()> press) { new SpaceKey(control, std::move(press)); }
 
+void SetTabStop(QWidget* control, bool stop) {
+    control->setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
+    if (!stop && control->hasFocus()) control->clearFocus();
+}
+
 void ShowFocusFrame(QWidget* control) { new MarkFocus(control); }
 
 void TakeBarKeys(QScrollBar* bar) {

@@ -43,6 +43,9 @@ void TakeBarKeys(QScrollBar* bar);
 // dotted frame while it holds the focus; Space on it then does what a click does: `press`. A
 // click of the mouse leaves the focus where it was, as before.
 void TakeSpaceKey(QWidget* control, std::function<void()> press);
+// For such a control that takes a click only at times: a stop of Tab while `stop`, else none,
+// and then it gives up the focus it holds.
+void SetTabStop(QWidget* control, bool stop);
 
 // Marks a control with the dotted frame while it holds the focus, for a control that takes its
 // keys itself and whose look shows no focus of its own (a cell of a painted grid).

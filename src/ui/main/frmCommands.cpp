@@ -90,7 +90,7 @@ frmCommands::frmCommands(Game& g, QtHost& host, QWidget* parent)
         mnuMenu->setEnabled(host_.FormWindow(Form::frmMenu) != nullptr);
         mnuOptions->setEnabled(host_.FormWindow(Form::frmOptions) != nullptr);
     });
-    connect(mnuPopup, &QMenu::aboutToHide, this, [this] { FocusAway(); });
+    connect(mnuPopup, &QMenu::aboutToHide, this, [this] { host_.FocusCommandBar(); });
 
     ArrangeButtons();
     ShowCommandState();
@@ -98,8 +98,6 @@ frmCommands::frmCommands(Game& g, QtHost& host, QWidget* parent)
     host.OnView(View::CommandBar, this, [this] { ArrangeButtons(); });
     host.OnView(View::CommandState, this, [this] { ShowCommandState(); });
 }
-
-void frmCommands::FocusAway() { host_.FocusCommandBar(); }
 
 // At the top of the desktop, right of the message log.
 void frmCommands::Form_Load() {

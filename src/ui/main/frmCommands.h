@@ -71,8 +71,6 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    // The focus to cmdScapeGoat, the bar the active window.
-    void FocusAway();
     // The character a key press types (27 for Escape), or 0.
     static int KeyAscii(const QKeyEvent* e);
 

@@ -506,8 +506,7 @@ TEST_F(CommandDialogs, EachProbeOpeningTakesATypedCourseInPlaceOfTheOneShown) {
             QWidget* focus = w.focusWidget();
             ASSERT_TRUE(focus);
             EXPECT_EQ(focus->objectName(), "txtCourse");
-            QKeyEvent key(QEvent::KeyPress, typed[0], Qt::NoModifier, QString::fromLatin1(typed));
-            QApplication::sendEvent(focus, &key);
+            test::DesktopGame::SendKey(focus, typed[0], QString::fromLatin1(typed));
             EXPECT_EQ(Shown(Form::frmPRO, "txtCourse"), typed);
             dg.Control(Form::frmPRO, "cmdAccept")->setFocus();
             dg.Click(Form::frmPRO, "cmdCancel");

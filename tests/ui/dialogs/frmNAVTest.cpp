@@ -78,8 +78,7 @@ TEST_F(NavWindowTest, EachOpeningTakesATypedCourseInPlaceOfTheOneShown) {
         QWidget* focus = nav->focusWidget();
         ASSERT_TRUE(focus);
         EXPECT_EQ(focus->objectName(), "txtCourse");
-        QKeyEvent key(QEvent::KeyPress, typed[0], Qt::NoModifier, QString::fromLatin1(typed));
-        QApplication::sendEvent(focus, &key);
+        test::DesktopGame::SendKey(focus, typed[0], QString::fromLatin1(typed));
         EXPECT_EQ(s.NavDialog.CourseText, typed);
         dg.Control(Form::frmNAV, "txtWarp")->setFocus();
         dg.Click(Form::frmNAV, "cmdCancel");

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <functional>
 #include <set>
 #include <string>
@@ -417,6 +418,13 @@ TEST_P(KeysAndTheFrame, TabReachesEveryControlThePlayerSets) {
 INSTANTIATE_TEST_SUITE_P(EveryWindow, KeysAndTheFrame, ::testing::ValuesIn(Rows()),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(Name(info.param.form)); });
 
+// The table's row of a window.
+std::optional<Row> RowOf(Form form) {
+    for (const Row& r : Rows())
+        if (r.form == form) return r;
+    return std::nullopt;
+}
+
 // A key on a focused bar moves it as a drag does, through the bar's own handler: the box beside
 // it shows the new value at once, and the bar stops at its end.
 TEST(KeysOnTheBars, MoveTheBarAndTheBoxBesideIt) {
@@ -439,20 +447,16 @@ TEST(KeysOnTheBars, MoveTheBarAndTheBoxBesideIt) {
         {Form::frmGetNumber, "vsbNumber", {Qt::Key_Up}, "txtNumber", "11"},
         {Form::frmGetNumber, "vsbNumber", {Qt::Key_Home}, "txtNumber", "100"},
     };
-    const std::vector<Row> rows = Rows();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(Name(c.form)) + " " + c.bar);
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.form == c.form; });
-        ASSERT_NE(row, rows.end());
+        const std::optional<Row> row = RowOf(c.form);
+        ASSERT_TRUE(row);
         Table t;
         t.Try(*row, [&](QWidget& w) {
             auto* bar = w.findChild<QScrollBar*>(c.bar);
             ASSERT_TRUE(bar);
             bar->setFocus();
-            for (int key : c.keys) {
-                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-                QApplication::sendEvent(bar, &press);
-            }
+            for (int key : c.keys) test::DesktopGame::SendKey(bar, key, QString());
             EXPECT_EQ(w.findChild<QLineEdit*>(c.box)->text().toStdString(), c.shown);
         });
     }
@@ -506,11 +510,10 @@ TEST(KeysOnTheClickedControls, TabReachesThemAndSpaceDoesTheirClick) {
          [](Table& t) { t.dg.script.modal[Form::frmQuadSelect] = [](QDialog& w) { w.hide(); }; },
          [](Table& t) { EXPECT_EQ(t.dg.script.modals.back(), "frmQuadSelect"); }},
     };
-    const std::vector<Row> rows = Rows();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(Name(c.form)) + " " + c.control);
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.form == c.form; });
-        ASSERT_NE(row, rows.end());
+        const std::optional<Row> row = RowOf(c.form);
+        ASSERT_TRUE(row);
         Table t;
         if (row->prepare) row->prepare(t);
         if (c.prepare) c.prepare(t);
@@ -525,8 +528,7 @@ TEST(KeysOnTheClickedControls, TabReachesThemAndSpaceDoesTheirClick) {
             w.activateWindow();
             QApplication::processEvents();
             control->setFocus();
-            QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-            QApplication::sendEvent(control, &space);
+            test::DesktopGame::SendKey(control, Qt::Key_Space, QStringLiteral(" "));
             c.check(t);
         });
         t.dg.script.answers.clear();
