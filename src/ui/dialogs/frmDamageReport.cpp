@@ -93,10 +93,21 @@ void frmDamageReport::ShowReport() {
         lblSystemName[i]->setText(QString::fromStdString(look.name));
         lblSysDamage[i]->setText(QString::fromStdString(look.figure));
         pnlSystem[i]->setEnabled(look.enabled);
-        // The rows are a stop of Tab only while they take a choice (damage control is on).
-        SetTabStop(pnlSystem[i], g_.st.DamageReportMode != 0);
         pnlSystem[i]->update();
     }
+    SetTabStops();
+}
+
+void frmDamageReport::SetTabStops() {
+    for (StatusBox* row : pnlSystem) SetTabStop(row, g_.st.DamageReportMode != 0);
+}
+
+// Damage control comes on without a redraw of the report (the command bar's activation, a
+// repair the ship cannot pay for, which leaves the pick to the player here): the stops are
+// brought up to date as the player tabs.
+bool frmDamageReport::focusNextPrevChild(bool next) {
+    SetTabStops();
+    return ReportWindow::focusNextPrevChild(next);
 }
 
 void frmDamageReport::pnlSystem_Click(int index) { DamageReportClick(g_, index, RepairThroughTransferDialog(g_)); }

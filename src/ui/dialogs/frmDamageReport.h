@@ -32,7 +32,13 @@ public:
     std::array<StatusBox*, 8> pnlSystem{};
     std::array<ClickLabel*, 8> lblNumber{}, lblSystemName{}, lblSysDamage{};
 
+protected:
+    // Tab and Shift+Tab stop at the rows while damage control takes a choice on them.
+    bool focusNextPrevChild(bool next) override;
 
+private:
+    // The rows are stops of Tab only while damage control is on.
+    void SetTabStops();
 };
 
 }  // namespace kv

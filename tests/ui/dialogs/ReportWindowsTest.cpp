@@ -112,6 +112,33 @@ TEST_F(ReportWindowsOnTheDesktop, ARowsNumberStartsNoRepair) {
     EXPECT_EQ(s.SystemDamage[kPhasers], 2.5f);
 }
 
+// The keyboard player picks a repair on the report as a click does: Alt+Tab to it, Tab to the
+// damaged system's row, Space. Damage control comes on with the command bar's activation, after
+// the report was last drawn (as at a game's first turn), and Tab stops at the rows all the same.
+TEST_F(ReportWindowsOnTheDesktop, TabReachesTheRowsOnceDamageControlComesOnAndSpaceRepairs) {
+    s.SystemDamage[kPhasers] = 2.5f;
+    s.DamageReportMode = 0;
+    dg.host.ShowForm(Form::frmDamageReport);
+    UpdateDamageReport(g);
+    dg.host.ShowForm(Form::frmCommands);
+    QApplication::processEvents();
+    ASSERT_NE(s.DamageReportMode, 0);
+    QWidget* report = dg.Window(Form::frmDamageReport);
+    report->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(report->isActiveWindow());
+
+    for (int i = 0; i < 8 && !(report->focusWidget() && report->focusWidget()->objectName() == "pnlSystem(3)"); ++i)
+        test::DesktopGame::SendKey(report->focusWidget() ? report->focusWidget() : report, Qt::Key_Tab,
+                                   QStringLiteral("\t"));
+    ASSERT_TRUE(report->focusWidget());
+    ASSERT_EQ(report->focusWidget()->objectName(), "pnlSystem(3)");
+    dg.script.modal[Form::frmDAM] = [&](QDialog&) { dg.Click(Form::frmDAM, "cmdAccept"); };
+    test::DesktopGame::SendKey(report->focusWidget(), Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(dg.script.modals, std::vector<std::string>{"frmDAM"});
+    EXPECT_EQ(s.SystemDamage[kPhasers], 0);
+}
+
 // A ship lost: the cover hides exactly the rows of what was left on board (energy, torpedoes,
 // probes), and the Morv report's button stays in sight, greyed, in a game without the Morv.
 TEST_F(ReportWindowsOnTheDesktop, TheShipDestroyedCoverLiesOverWhatWasLeftOnBoard) {
