@@ -86,8 +86,9 @@ private:
     QScrollBar* bar_;
 };
 
-// The dotted frame inside a control that holds the focus; it lies over the control's own
-// children and lets the mouse through.
+// The dotted frame inside a control that holds the focus, black dots on white so that it shows
+// on a light control and on a dark picture alike; it lies over the control's own children and
+// lets the mouse through.
 class FocusMark : public QWidget {
 public:
     explicit FocusMark(QWidget* control) : QWidget(control) {
@@ -100,10 +101,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        QPen pen(palette().color(QPalette::WindowText));
-        pen.setStyle(Qt::DotLine);
-        p.setPen(pen);
-        p.drawRect(rect().adjusted(1, 1, -2, -2));
+        const QRect frame = rect().adjusted(1, 1, -2, -2);
+        p.setPen(Qt::white);
+        p.drawRect(frame);
+        QPen dots(Qt::black);
+        dots.setStyle(Qt::DotLine);
+        p.setPen(dots);
+        p.drawRect(frame);
     }
 };
 

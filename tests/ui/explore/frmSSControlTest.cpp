@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -929,6 +932,30 @@ TEST(frmSSControl, TabReachesTheStarAndTheArrowsAndSpaceChoosesWithThem) {
         EXPECT_EQ(t.C().SelectTag, step.selected) << step.control;
     }
     (void)w;
+}
+
+// The focus frame shows on the star's picture, a dark sky, as on the light arrows: Tab's stop
+// can be seen on either.
+TEST(frmSSControl, TheFocusFrameShowsOnTheStarAndTheArrows) {
+    ConsoleDesk t;
+    frmSSControl& w = t.Open();
+    w.activateWindow();
+    QApplication::processEvents();
+    QPixmap sky(64, 64);
+    sky.fill(Qt::black);
+    t.dg.Control<QLabel>(Form::frmSSControl, "picStar")->setPixmap(sky);
+    for (const char* name : {"picStar", "lblPlanet(2)"}) {
+        QWidget* c = t.dg.Control(Form::frmSSControl, name);
+        ASSERT_TRUE(c);
+        const QImage before = c->grab().toImage();
+        c->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage after = c->grab().toImage();
+        // The frame's top line: on a black sky a black dotted line would change nothing.
+        int changed = 0;
+        for (int x = 1; x < after.width() - 1; ++x) changed += before.pixel(x, 1) != after.pixel(x, 1);
+        EXPECT_GE(changed, (c->width() - 2) / 3) << name << " " << changed;
+    }
 }
 
 // A click is a press and a release over the same control: pressed on an arrow or the star and
