@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <cmath>
 #include <functional>
 
@@ -455,6 +456,9 @@ void frmSSControl::showEvent(QShowEvent* event) {
     // Every visit starts with the keyboard on the hidden button, as after a command: no control
     // takes a key the player did not aim at it, and Tab goes to the first one.
     cmdGoat->setFocus(Qt::OtherFocusReason);
+    // The notes' undo belongs to the visit: the box keeps its text when a revisit's notes read the
+    // same, and Ctrl+Z must not take back what was typed in the visit before.
+    txtNotes->document()->clearUndoRedoStacks();
     // The visit starts once the window is up (a dialog cannot be closed while it is being shown).
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }

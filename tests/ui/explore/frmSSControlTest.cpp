@@ -1128,6 +1128,31 @@ TEST(frmSSControl, EveryVisitStartsWithTheKeyboardOnTheHiddenButton) {
     EXPECT_EQ(w.focusWidget(), w.cmdGoat);
 }
 
+// The notes' undo stays within a visit: on a revisit whose notes read as the box last held them,
+// Ctrl+Z takes back nothing typed in the visit before.
+TEST(frmSSControl, UndoInTheNotesReachesNoEarlierVisit) {
+    ConsoleDesk t;
+    frmSSControl& w = t.Open();
+    w.activateWindow();
+    QApplication::processEvents();
+    t.dg.Keys(Form::frmSSControl, "txtNotes", "ab");
+    ASSERT_EQ(t.C().txtNotes, "ab");
+    t.dg.Click(Form::frmSSControl, "cmdRecord");
+    t.dg.Click(Form::frmSSControl, "cmdExit");
+    ASSERT_FALSE(w.isVisible());
+    GameState& s = t.dg.st;  // the ship steps back onto the star
+    s.SectorGrid[s.ShipSectorRow][s.ShipSectorCol] = kEmpty;
+    s.ShipSectorRow = s.ShipSectorCol = 4;
+    t.Open();
+    ASSERT_TRUE(t.C().Visiting);
+    ASSERT_EQ(t.dg.Shown(Form::frmSSControl, "txtNotes"), "ab");
+    w.activateWindow();
+    QApplication::processEvents();
+    t.dg.Key(Form::frmSSControl, "txtNotes", Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(t.dg.Shown(Form::frmSSControl, "txtNotes"), "ab");
+    EXPECT_EQ(t.C().txtNotes, "ab");
+}
+
 // ---- What a new visit shows ------------------------------------------------------------------------
 
 TEST(frmSSControl, LeavingClearsThePicturesAndTheStarShowsNoPlanetsText) {
