@@ -82,6 +82,13 @@ struct ConsoleDesk {
         return test::MakePlanet(orbit, size, moons, state, cls);
     }
 
+    // After a visit: the ship steps back onto the star, for the next visit.
+    void StepBackOntoTheStar() {
+        GameState& s = dg.st;
+        s.SectorGrid[s.ShipSectorRow][s.ShipSectorCol] = kEmpty;
+        s.ShipSectorRow = s.ShipSectorCol = 4;
+    }
+
     // The console, made now, opened on the visit as the engine opens it.
     frmSSControl& Open() {
         dg.st.EnteringSystem = kTrue;
@@ -1101,9 +1108,7 @@ TEST(frmSSControl, AnArrowTurnsWhiteWhenThePointerLeavesItAndAtTheNextVisit) {
     hover(w.lblPlanet[2], QPoint(2, 2));
     t.dg.Click(Form::frmSSControl, "cmdExit");
     ASSERT_FALSE(w.isVisible());
-    GameState& s = t.dg.st;  // the ship steps back onto the star
-    s.SectorGrid[s.ShipSectorRow][s.ShipSectorCol] = kEmpty;
-    s.ShipSectorRow = s.ShipSectorCol = 4;
+    t.StepBackOntoTheStar();
     t.Open();
     ASSERT_TRUE(t.C().Visiting);
     EXPECT_EQ(colour(w.lblPlanet[0]), white);
@@ -1119,9 +1124,7 @@ TEST(frmSSControl, EveryVisitStartsWithTheKeyboardOnTheHiddenButton) {
     w.cmdShields->setFocus();
     t.dg.Click(Form::frmSSControl, "cmdExit");
     ASSERT_FALSE(w.isVisible());
-    GameState& s = t.dg.st;  // the ship steps back onto the star
-    s.SectorGrid[s.ShipSectorRow][s.ShipSectorCol] = kEmpty;
-    s.ShipSectorRow = s.ShipSectorCol = 4;
+    t.StepBackOntoTheStar();
     w.cmdExit->setFocus();
     t.Open();
     ASSERT_TRUE(t.C().Visiting);
@@ -1140,9 +1143,7 @@ TEST(frmSSControl, UndoInTheNotesReachesNoEarlierVisit) {
     t.dg.Click(Form::frmSSControl, "cmdRecord");
     t.dg.Click(Form::frmSSControl, "cmdExit");
     ASSERT_FALSE(w.isVisible());
-    GameState& s = t.dg.st;  // the ship steps back onto the star
-    s.SectorGrid[s.ShipSectorRow][s.ShipSectorCol] = kEmpty;
-    s.ShipSectorRow = s.ShipSectorCol = 4;
+    t.StepBackOntoTheStar();
     t.Open();
     ASSERT_TRUE(t.C().Visiting);
     ASSERT_EQ(t.dg.Shown(Form::frmSSControl, "txtNotes"), "ab");
