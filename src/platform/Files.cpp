@@ -274,16 +274,70 @@ bool ReadFileBytes(const std::string& path, std::string& out) {
 
 namespace {
 
+AtomicWriteSeams gSeams;
+
+// Open-file-description locks belong to the open file, not to the process: another descriptor
+// of the same process conflicts with them too, and closing some other descriptor of the file
+// does not drop them.
+#ifdef F_OFD_SETLK
+constexpr int kTryLock = F_OFD_SETLK;
+constexpr int kWaitLock = F_OFD_SETLKW;
+#else
+constexpr int kTryLock = F_SETLK;
+constexpr int kWaitLock = F_SETLKW;
+#endif
+
+enum class LockResult { Taken, Held, Refused };
+
+// Locks the whole file `fd` (F_WRLCK or F_RDLCK), waiting for a holder to let go when `wait`.
+// Held: another open file holds a lock that conflicts; Refused: the system would not lock it
+// at all (a file system without locks, a lock server out of reach).
+LockResult LockWhole(int fd, short type, bool wait) {
+    if (gSeams.refuseLocks) {
+        errno = gSeams.refuseLocks;
+        return LockResult::Refused;
+    }
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;  // from the start, to the end however far the file grows (l_len 0)
+    while (::fcntl(fd, wait ? kWaitLock : kTryLock, &lock) != 0) {
+        if (errno == EINTR) continue;
+        return errno == EAGAIN || errno == EACCES ? LockResult::Held : LockResult::Refused;
+    }
+    return LockResult::Taken;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 // Makes a temporary file of its own beside `fileName` in `dir`, as any new file is made: mode
-// 0666 less what the umask (or the folder's default access list) takes away. Returns its
-// descriptor and sets `name`; -1 when none could be made, with errno saying why.
+// 0666 less what the umask (or the folder's default access list) takes away, and locks it for
+// writing. A copy of the game sweeping the folder could take the lock of a file just made before
+// its maker does, and remove it: so once locked, a file counts only while its name still names
+// it, else another is made. Returns its descriptor and sets `name`; -1 when none could be made,
+// with errno saying why.
 int CreateBeside(const fs::path& dir, const std::string& fileName, std::string& name) {
     static std::atomic<unsigned> made{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = (dir / TemporaryNameOf(fileName, ::getpid(), ++made)).string();
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        if (gSeams.made) gSeams.made(name, false);
+        // Where locks are refused the write goes on without one: a sweeper there cannot lock
+        // either, and leaves what it cannot lock.
+        (void)LockWhole(fd, F_WRLCK, true);
+        struct stat opened {};
+        struct stat named {};
+        if (::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && SameFile(opened, named)) {
+            if (gSeams.made) gSeams.made(name, true);
+            return fd;
+        }
+        // Taken away in between; the name is no longer this write's to remove.
+        ::close(fd);
     }
+    errno = EEXIST;
     return -1;
 }
 
@@ -353,6 +407,33 @@ pid_t WriterOfTemporary(const std::string& name, const std::string& fileName) {
 
 bool ProcessRuns(pid_t pid) { return pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH; }
 
+namespace {
+
+bool OwnRegularFile(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_uid == ::geteuid(); }
+
+// Removes the temporary `name` of the folder `dirFd` unless a writer holds it. Looked at in the
+// folder itself, and opened without following a link nor waiting for a FIFO's other end; then
+// locked for reading, which no writer's lock lets through, and removed only while the name still
+// names the file locked. The lock goes with the descriptor, once the name is gone.
+bool RemoveUnheld(int dirFd, const std::string& name) {
+    struct stat st {};
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !OwnRegularFile(st)) return false;
+    const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat opened {};
+    struct stat named {};
+    const bool removed = ::fstat(fd, &opened) == 0 && OwnRegularFile(opened) &&
+                         LockWhole(fd, F_RDLCK, false) == LockResult::Taken &&
+                         ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(opened, named) &&
+                         ::unlinkat(dirFd, name.c_str(), 0) == 0;
+    ::close(fd);
+    return removed;
+}
+
+}  // namespace
+
+void SetAtomicWriteSeams(AtomicWriteSeams seams) { gSeams = std::move(seams); }
+
 size_t RemoveLeftoverTemporaries(const std::string& folder, const std::string& fileName) {
     if (folder.empty()) return 0;
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -367,14 +448,8 @@ size_t RemoveLeftoverTemporaries(const std::string& folder, const std::string& f
     while (const dirent* entry = ::readdir(dir))
         if (const pid_t pid = WriterOfTemporary(entry->d_name, fileName)) found.emplace_back(entry->d_name, pid);
     size_t removed = 0;
-    for (const auto& [name, pid] : found) {
-        // Looked at in the folder itself, without following a link.
-        struct stat st {};
-        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-            st.st_uid != ::geteuid() || ProcessRuns(pid))
-            continue;
-        if (::unlinkat(dirFd, name.c_str(), 0) == 0) ++removed;
-    }
+    for (const auto& [name, pid] : found)
+        if (!ProcessRuns(pid) && RemoveUnheld(dirFd, name)) ++removed;
     ::closedir(dir);  // closes dirFd too
     if (removed) ForgetFileStamps();
     return removed;
@@ -412,9 +487,12 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
         done += static_cast<size_t>(w);
     }
     if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(name.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(name.c_str());
+    // Renamed, or removed on failure, while still locked, so that no sweeper takes it first.
+    const bool renamed = ok && std::rename(name.c_str(), path.c_str()) == 0;
+    if (!renamed) ::unlink(name.c_str());
+    // The bytes are flushed, yet a network file system may still report a failed write at the
+    // close: that is reported too, though the file is in place by then.
+    ok = ::close(fd) == 0 && renamed;
     ForgetFileStamps();
     return ok;
 }

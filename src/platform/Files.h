@@ -84,8 +84,23 @@ bool ReadFileBytes(const std::string& path, std::string& out);
 
 // Writes bytes to path atomically: a temporary file in the same folder is written, flushed
 // and renamed over the target, so a failure leaves any previous file whole. A new file gets
-// mode 0666 less the umask; a file written over keeps its mode.
+// mode 0666 less the umask; a file written over keeps its mode. The temporary is held under a
+// write lock from just after it is made until it is renamed and closed, which tells any copy of
+// the game sweeping the folder (RemoveLeftoverTemporaries), whatever machine or container it
+// runs in, that the write is under way. On a file system that refuses locks the write goes on
+// without one.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+
+// Stand-ins for tests, for what another process or the file system does at moments a test cannot
+// otherwise reach: `made` runs with the name of each temporary WriteFileAtomic makes, once made
+// and not yet locked (locked false), then once locked and known to be still its own (locked
+// true); with `refuseLocks` not 0, every lock that WriteFileAtomic and RemoveLeftoverTemporaries
+// try fails with that errno. Set them only while no other thread writes files; {} for none.
+struct AtomicWriteSeams {
+    std::function<void(const std::string& temporary, bool locked)> made;
+    int refuseLocks = 0;
+};
+void SetAtomicWriteSeams(AtomicWriteSeams seams);
 
 // The name WriteFileAtomic gives the temporary file of its `count`th write (counted from 1) of
 // `fileName` in process `pid`: "." + fileName + "." + pid + "-" + count.
@@ -103,11 +118,15 @@ bool ProcessRuns(pid_t pid);
 
 // Removes from `folder` what WriteFileAtomic left when its process ended in the middle of a write
 // (killed, or the machine stopped): each ordinary file of this user named as WriterOfTemporary
-// reads a temporary's name (of `fileName` only, when given) whose writer no longer runs. A write
-// under way in a running process keeps its file. A pid that a new process has taken since keeps
-// the leftover too, until a later start finds it free: a file is removed only on the system's
-// word that its writer is gone. Symbolic links, folders and every other name are left alone,
-// and no link in the folder is followed. "" names no folder. Returns how many files it removed.
+// reads a temporary's name (of `fileName` only, when given) that no writer holds any more. A file
+// is removed only when this process can take its lock, which no writer holds then, in this
+// namespace of processes or any other, on this machine or another sharing the folder; and only
+// on the system's word that the pid its name carries runs no process here, so that the file of
+// a write under way in a writer that takes no lock (an older build, a file system that refuses
+// locks) stays too. A file whose lock cannot be tried stays, as does one whose pid a new process
+// has taken since, until a later start finds it free. Symbolic links, folders, FIFOs and every
+// other name are left alone, and no link in the folder is followed. "" names no folder.
+// Returns how many files it removed.
 size_t RemoveLeftoverTemporaries(const std::string& folder, const std::string& fileName = "");
 // The same for the writes of the one file at `path`, in the folder WriteFileAtomic writes it from.
 size_t RemoveLeftoverTemporariesOf(const std::string& path);

@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Codepage.h"
@@ -231,41 +233,94 @@ std::set<std::string> NamesIn(const std::string& folder) {
     return names;
 }
 
-// What writes of ended processes left goes; the file of a write under way in a running process,
-// of one that may run under another user, and every other entry stay.
-TEST(RemoveLeftoverTemporaries, RemovesOnlyTheTemporariesOfWritersThatNoLongerRun) {
+// A lock on the whole of the file open as `fd`, of the kind the writer and the sweeper take
+// (F_WRLCK, F_RDLCK), tried without waiting; true when taken.
+bool TryLock(int fd, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// Another process, as another copy of the game would be: it holds a write lock on each of
+// `locked` (as a write under way does) until Release() or the end of this object. Its pid runs
+// here, but `locked` may carry any pid in their names, as files of a copy of the game in another
+// container or on another machine do.
+class OtherProcess {
+public:
+    explicit OtherProcess(const std::vector<std::string>& locked = {}) {
+        int ready[2], release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            for (const std::string& path : locked) {
+                const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+                if (fd < 0 || !TryLock(fd, F_WRLCK)) ::_exit(1);
+            }
+            (void)!::write(ready[1], "r", 1);
+            char c;
+            (void)!::read(release[0], &c, 1);  // returns once the pipe closes
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char c;
+        ready_ = pid_ > 0 && ::read(ready[0], &c, 1) == 1;  // or the end of the pipe, when it failed
+        ::close(ready[0]);
+    }
+    ~OtherProcess() { Release(); }
+    pid_t Pid() const { return pid_; }
+    bool Ready() const { return ready_; }
+    // Ends it and waits until it has ended: its locks are gone then.
+    void Release() {
+        if (release_ >= 0) ::close(release_);
+        release_ = -1;
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool ready_ = false;
+};
+
+// What writes of ended processes left goes. The file of a write under way stays: one that its
+// writer holds locked, wherever that writer runs and whatever pid its name carries; and, as a
+// writer may take no lock, one whose pid runs here, or may run under another user. Every other
+// entry stays too.
+TEST(RemoveLeftoverTemporaries, RemovesOnlyTheTemporariesThatNoWriterHolds) {
     ASSERT_FALSE(ProcessRuns(kNoSuchProcess));
     ASSERT_TRUE(ProcessRuns(::getpid()));
     EXPECT_TRUE(ProcessRuns(1));  // runs, or is another user's: either way it counts as running
-    // Another instance, writing while the folder is swept; it ends when the pipe closes.
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    const pid_t other = ::fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {
-        ::close(pipeFds[1]);
-        char c;
-        (void)!::read(pipeFds[0], &c, 1);
-        ::_exit(0);
-    }
-    ::close(pipeFds[0]);
 
     TempDir d;
     const std::string killedSave = TemporaryNameOf("Jo Temp.KVW", kNoSuchProcess, 1);
     const std::string killedLog = TemporaryNameOf("voyage.LOG", kNoSuchProcess, 7);
+    const std::string held = TemporaryNameOf("voyage.LOG", kNoSuchProcess, 8);
     const std::string mine = TemporaryNameOf("voyage.LOG", ::getpid(), 2);
-    const std::string others = TemporaryNameOf("voyage.LOG", other, 1);
     const std::string first = TemporaryNameOf("voyage.LOG", 1, 1);
     const std::string link = TemporaryNameOf("link", kNoSuchProcess, 1);
     const std::string folder = TemporaryNameOf("folder", kNoSuchProcess, 1);
-    for (const std::string& name : {killedSave, killedLog, mine, others, first, std::string("voyage.LOG"),
+    const std::string fifo = TemporaryNameOf("fifo", kNoSuchProcess, 1);
+    for (const std::string& name : {killedSave, killedLog, held, mine, first, std::string("voyage.LOG"),
                                     std::string(".voyage.LOG.04194304-1"), std::string("voyage.LOG.4194304-1")})
         d.Write(name);
-    // A link named as a leftover, to a file that must stay whole; a folder so named.
+    // Another copy of the game, writing while the folder is swept: it holds `held` locked, and has
+    // a file of its own pid, which it does not lock, as a build that takes no lock would.
+    OtherProcess other({d.path + held});
+    ASSERT_TRUE(other.Ready());
+    const std::string others = TemporaryNameOf("voyage.LOG", other.Pid(), 1);
+    d.Write(others);
+    // A link named as a leftover, to a file that must stay whole; a folder and a FIFO so named.
     TempDir elsewhere;
     elsewhere.Write("saved.KVW", "keep");
     fs::create_symlink(elsewhere.path + "saved.KVW", d.path + link);
     fs::create_directory(d.path + folder);
+    ASSERT_EQ(::mkfifo((d.path + fifo).c_str(), 0600), 0);
     std::set<std::string> kept = NamesIn(d.path);
     kept.erase(killedSave);
     kept.erase(killedLog);
@@ -277,10 +332,10 @@ TEST(RemoveLeftoverTemporaries, RemovesOnlyTheTemporariesOfWritersThatNoLongerRu
     std::string bytes;
     EXPECT_TRUE(ReadFileBytes(elsewhere.path + "saved.KVW", bytes) && bytes == "keep");
 
-    // Once the other instance has ended, what it left is a leftover too.
-    ::close(pipeFds[1]);
-    ASSERT_EQ(::waitpid(other, nullptr, 0), other);
-    EXPECT_EQ(RemoveLeftoverTemporaries(d.path), 1u);
+    // Once the other copy has ended, what it left is a leftover too.
+    other.Release();
+    EXPECT_EQ(RemoveLeftoverTemporaries(d.path), 2u);
+    EXPECT_FALSE(fs::exists(d.path + held));
     EXPECT_FALSE(fs::exists(d.path + others));
     // A leftover that is not this user's is not ours to remove (only root can make one here).
     if (::geteuid() == 0) {
@@ -291,6 +346,117 @@ TEST(RemoveLeftoverTemporaries, RemovesOnlyTheTemporariesOfWritersThatNoLongerRu
     }
     EXPECT_EQ(RemoveLeftoverTemporaries(""), 0u);
     EXPECT_EQ(RemoveLeftoverTemporaries(d.path + "missing/"), 0u);
+}
+
+// Puts the seams of WriteFileAtomic in place for one test, and takes them away at its end.
+struct ScopedSeams {
+    explicit ScopedSeams(AtomicWriteSeams seams) { SetAtomicWriteSeams(std::move(seams)); }
+    ~ScopedSeams() { SetAtomicWriteSeams({}); }
+};
+
+// A sweeper of another copy of the game cannot tell the write's pid from that of a killed
+// writer; the writer's lock alone keeps its temporary from it. The temporary is seen here under a
+// second name carrying a pid that runs nowhere, a hard link to the same file and so to its lock.
+TEST(WriteFileAtomic, HoldsItsTemporaryLockedAgainstSweepers) {
+    TempDir d;
+    const std::string seen = d.path + TemporaryNameOf("voyage.LOG", kNoSuchProcess, 1);
+    size_t keptWhileWriting = 99;
+    ScopedSeams seams({[&](const std::string& temporary, bool locked) {
+        if (!locked) return;
+        ASSERT_EQ(::link(temporary.c_str(), seen.c_str()), 0);
+        keptWhileWriting = RemoveLeftoverTemporaries(d.path);
+    }});
+    ASSERT_TRUE(WriteFileAtomic(d.path + "voyage.LOG", "the log"));
+    EXPECT_EQ(keptWhileWriting, 0u);
+    EXPECT_EQ(RemoveLeftoverTemporaries(d.path), 1u);  // the write is over: nothing holds it now
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(d.path + "voyage.LOG", bytes));
+    EXPECT_EQ(bytes, "the log");
+    EXPECT_EQ(NamesIn(d.path), std::set<std::string>{"voyage.LOG"});
+}
+
+// Whether a lock on the file `inode` has a waiter: the system lists waiters with "->".
+bool SomeoneWaitsToLock(ino_t inode) {
+    std::ifstream locks("/proc/locks");
+    const std::string file = ":" + std::to_string(inode) + " ";
+    for (std::string line; std::getline(locks, line);)
+        if (line.find(" -> ") != std::string::npos && line.find(file) != std::string::npos) return true;
+    return false;
+}
+
+// A sweeper may lock a temporary just made before its writer does, and remove it; another file
+// may even take its name. The writer then writes through a fresh temporary of its own, and
+// leaves the file that took the name alone. One still holding the lock when the writer comes to
+// take it is waited for.
+TEST(WriteFileAtomic, WritesWholeWhenItsTemporaryIsTakenBeforeItIsLocked) {
+    enum class Sweep { NameGone, NameTaken, StillHeld };
+    const std::pair<Sweep, const char*> sweeps[] = {{Sweep::NameGone, "the name is gone"},
+                                                    {Sweep::NameTaken, "another file took the name"},
+                                                    {Sweep::StillHeld, "the sweeper still holds the lock"}};
+    for (const auto& [sweep, what] : sweeps) {
+        SCOPED_TRACE(what);
+        TempDir d;
+        std::vector<std::string> made;
+        std::thread sweeper;
+        bool waited = false;
+        ScopedSeams seams({[&](const std::string& temporary, bool locked) {
+            made.push_back(temporary);
+            if (locked || made.size() > 1) return;
+            // The sweeper: opens the file, locks it, removes it, lets the lock go.
+            const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_TRUE(TryLock(fd, F_RDLCK));
+            auto removeAndLetGo = [fd, temporary, taken = sweep == Sweep::NameTaken, &d] {
+                ASSERT_EQ(::unlink(temporary.c_str()), 0);
+                if (taken) d.Write(FileNamePart(temporary), "another's");
+                ::close(fd);
+            };
+            if (sweep != Sweep::StillHeld) return removeAndLetGo();
+            struct stat st {};
+            ASSERT_EQ(::fstat(fd, &st), 0);
+            sweeper = std::thread([&waited, removeAndLetGo, inode = st.st_ino] {
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (!(waited = SomeoneWaitsToLock(inode)) && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                removeAndLetGo();
+            });
+        }});
+        EXPECT_TRUE(WriteFileAtomic(d.path + "Jo Temp.KVW", "the game"));
+        if (sweeper.joinable()) sweeper.join();
+        EXPECT_EQ(waited, sweep == Sweep::StillHeld);
+        ASSERT_EQ(made.size(), 3u);  // the first, then a fresh one, made and locked
+        EXPECT_NE(made[1], made[0]);
+        EXPECT_EQ(made[2], made[1]);
+        std::string bytes;
+        EXPECT_TRUE(ReadFileBytes(d.path + "Jo Temp.KVW", bytes));
+        EXPECT_EQ(bytes, "the game");
+        std::set<std::string> left{"Jo Temp.KVW"};
+        if (sweep == Sweep::NameTaken) {
+            left.insert(FileNamePart(made[0]));
+            EXPECT_TRUE(ReadFileBytes(made[0], bytes));
+            EXPECT_EQ(bytes, "another's");
+        }
+        EXPECT_EQ(NamesIn(d.path), left);
+    }
+}
+
+// On a file system that refuses locks the write goes on without one; the sweeper, which cannot
+// tell a live write from a leftover there, leaves the file to a start that can.
+TEST(WriteFileAtomic, WritesWithoutLocksWhereTheyAreRefused) {
+    TempDir d;
+    const std::string leftover = TemporaryNameOf("voyage.LOG", kNoSuchProcess, 1);
+    d.Write(leftover);
+    {
+        ScopedSeams seams({{}, ENOLCK});
+        ASSERT_TRUE(WriteFileAtomic(d.path + "voyage.LOG", "first"));
+        ASSERT_TRUE(WriteFileAtomic(d.path + "voyage.LOG", "second"));
+        EXPECT_EQ(RemoveLeftoverTemporaries(d.path), 0u);
+    }
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(d.path + "voyage.LOG", bytes));
+    EXPECT_EQ(bytes, "second");
+    EXPECT_EQ(NamesIn(d.path), (std::set<std::string>{leftover, "voyage.LOG"}));
+    EXPECT_EQ(RemoveLeftoverTemporaries(d.path), 1u);
 }
 
 // A new file that cannot be looked at is reported, not taken as kept; with nothing (or a folder)
