@@ -1,15 +1,19 @@
 // The exploration data shipped in data/: every file carries a valid mark, one changed byte
-// breaks it, nothing in them needs clamping, and the star-system list is long enough.
+// breaks it, nothing in them needs clamping, the star-system list is long enough, and every
+// planet is drawn where the player can click it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 
 #include "datafiles/SolarSystemFiles.h"
 #include "datafiles/Verify.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
+#include "state/ConsoleState.h"
+#include "state/Options.h"
 #include "state/Random.h"
 #include "support/ExploreTestSupport.h"
 #include "support/TestGame.h"
@@ -96,6 +100,51 @@ TEST(ShippedDataTest, TheStarSystemListServesTheLongestGame) {
     }
     for (int e = 1; e <= descriptors.Count(); ++e)
         EXPECT_EQ(descriptors.Entry(e), "") << "descriptor " << e << " unused";
+}
+
+// Every planet of every shipped system, from the star-system list and from each descriptor, is
+// drawn wholly outside the star's picture and wholly inside the system view, whatever its angle:
+// its disc (its size in pixels, and one pixel more for the outline) stays beyond the picture's
+// corners, which lie farthest from the star's centre, and within the view's edge. Over the
+// star's picture a click selects the star, so a planet drawn there could not be clicked.
+TEST(ShippedDataTest, EveryPlanetIsDrawnClearOfTheStarAndInsideTheView) {
+    const double corner = kStarPictureSize / 2.0 * std::sqrt(2.0);  // twips from the star's centre
+    const double edge = std::floor(kStarPictureLeft + kStarPictureSize / 2.0);
+    ASSERT_EQ(edge, kSystemPictureSize / 2.0);  // the star stands in the middle of the view
+    auto check = [&](const std::string& where, const SolarSystemRecord& sys) {
+        for (int i = 0; i < sys.PlanetCount; ++i) {
+            const PlanetEntry& p = sys.Planets[i];
+            const double disc = (p.PlanetValue2 + 1.0) * kTwipsPerPixel;
+            EXPECT_GT(p.PlanetValue1 - disc, corner)
+                << where << " planet " << i + 1 << ": orbit " << p.PlanetValue1 << ", size " << p.PlanetValue2
+                << " reaches " << corner - (p.PlanetValue1 - disc) << " twips into the star's picture";
+            EXPECT_LE(p.PlanetValue1 + disc, edge)
+                << where << " planet " << i + 1 << ": orbit " << p.PlanetValue1 << ", size " << p.PlanetValue2
+                << " reaches " << p.PlanetValue1 + disc - edge << " twips beyond the view";
+        }
+    };
+
+    StarSystemListReader list;
+    ASSERT_TRUE(list.Open(FindFile(ShippedData(), "SOLARSYS.TXT")));
+    SolarSystemRecord rec;
+    int systems = 0;
+    while (list.ReadSystem(rec)) {
+        check("SOLARSYS.TXT: " + rec.Name.substr(0, rec.Name.find_last_not_of(' ') + 1), rec);
+        ++systems;
+        rec = SolarSystemRecord{};
+    }
+    EXPECT_GE(systems, 170);
+
+    SolarSystemFileList descriptors;
+    descriptors.List(ShippedData() + "SSDescriptor/");
+    ASSERT_GE(descriptors.Count(), 8);
+    for (int e = 1; e <= descriptors.Count(); ++e) {
+        rec = SolarSystemRecord{};
+        rec.DescriptorName = descriptors.Entry(e);
+        ASSERT_TRUE(descriptors.Load(rec)) << rec.DescriptorName;
+        ASSERT_GE(rec.PlanetCount, 1) << rec.DescriptorName;
+        check(rec.DescriptorName + ".ssd", rec);
+    }
 }
 
 TEST(ShippedDataTest, TheLanguageNamesItsPlanetMessageFile) {

@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -48,6 +50,23 @@ constexpr long kActionOutline = 0xDCAA78;  // 0xBBGGRR
 int Px(Long twips) { return static_cast<int>(twips / kTwipsPerPixel); }
 
 QColor PaletteColour(int c) { return ConsoleColour(QBColor(c)); }
+
+// Whether a label shows its picture at a point of the label: a pixel that, drawn over the
+// black sky of the system view, is lighter than the faintest glow (a transparent or black pixel
+// is sky). A label without a picture counts as showing it everywhere, so that its whole square
+// still takes the click.
+bool PictureShowsAt(const QLabel* label, QPoint at) {
+    constexpr int kSkyLevel = 16;  // of 255, in the brightest channel
+    const QPixmap pixmap = label->pixmap();
+    if (pixmap.isNull()) return true;
+    const QSize size = pixmap.deviceIndependentSize().toSize();
+    const QRect shown = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, label->contentsRect());
+    if (!shown.contains(at) || size.isEmpty()) return false;
+    const QImage image = pixmap.toImage();
+    const QColor c = image.pixelColor((at.x() - shown.x()) * image.width() / size.width(),
+                                      (at.y() - shown.y()) * image.height() / size.height());
+    return std::max({c.red(), c.green(), c.blue()}) * c.alpha() / 255 > kSkyLevel;
+}
 
 // The notes box takes only text from a paste (Ctrl+V, Shift+Insert, its menu, the middle button,
 // a drop) and hands it to the console, which types it through the notes' rules. A clipboard whose
@@ -517,9 +536,19 @@ bool frmSSControl::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     const bool mouseButton = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
                              type == QEvent::MouseButtonRelease;
-    // The star stands over the system view as a control of its own: its presses never reach the
-    // view, where they would pick the nearest planet.
+    // The star stands over the system view as a control of its own: a press on the star never
+    // reaches the view, where it would pick the nearest planet. The picture's sky (its clear
+    // corners) is the view's: a press there, and the release that ends it, go on to the view
+    // below, which picks the planet drawn there.
     if (watched == picStar && mouseButton) {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        if (type != QEvent::MouseButtonRelease) starSkyPressed_ = !PictureShowsAt(picStar, e->position().toPoint());
+        if (starSkyPressed_) {
+            QMouseEvent below(type, picStar->mapTo(picSolarSystem, e->position()), e->scenePosition(),
+                              e->globalPosition(), e->button(), e->buttons(), e->modifiers());
+            QApplication::sendEvent(picSolarSystem, &below);
+            return true;
+        }
         if (clicks_.Clicked(picStar, event)) host_.Run(Form::frmSSControl, [this] { picStar_Click(); });
         return true;
     }

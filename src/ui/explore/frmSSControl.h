@@ -222,6 +222,7 @@ private:
     QTimer* clipTimer_;
     bool mapGrab_ = false;
     ClickTracker clicks_;                   // the arrows' and the star's clicks
+    bool starSkyPressed_ = false;           // the last press on the star's picture was on its sky
     bool away_ = false;                     // the other windows are hidden while minimised
     std::vector<QPointer<QWidget>> hidden_;  // the windows hidden then
     bool showingNotes_ = false;

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -51,7 +52,8 @@ namespace {
 // (4, 4), sector (4, 4): planet 1 a class-5 world of size 2 at orbit 600, planet 2 a class-6
 // world of size 0 at orbit 900, planet 3 a belt at orbit 1500.
 struct ConsoleDesk {
-    explicit ConsoleDesk(const std::string& commandLine = "kestrava") : dg(rng, {}, false) {
+    explicit ConsoleDesk(const std::string& commandLine = "kestrava", float chance = 0.25f)
+        : rng(chance), dg(rng, {}, false) {
         GameState& s = dg.st;
         dg.game.commandLine = commandLine;
         s.NewLine = "\r\n";
@@ -104,7 +106,7 @@ struct ConsoleDesk {
     }
     ConsoleState& C() { return dg.game.console; }
 
-    ConstantRandom rng{0.25f};
+    ConstantRandom rng;
     test::DesktopGame dg;
 };
 
@@ -918,6 +920,54 @@ TEST(frmSSControl, AClickOnTheStarSelectsTheStarAndNoPlanet) {
     const QPoint beside = w.picStar->geometry().center() + QPoint(w.picStar->width() / 2 + 4, 0);
     test::DesktopGame::ClickAt(w.picSolarSystem, beside);
     EXPECT_EQ(t.C().SelectTag, "1");
+}
+
+// A left click at a point of a window, delivered as the desktop delivers the player's: the
+// window finds the control under the pointer.
+void ClickInWindow(QWidget& window, QPoint at) {
+    QWindow* native = window.windowHandle();
+    ASSERT_NE(native, nullptr);
+    const QPointF global(window.mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(native, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(native, &release);
+}
+
+// The star's picture takes a click only where it shows the star. A system of the player's own
+// may lay an orbit under the picture's clear corners: there the planet shows through, and a
+// click on it picks the planet; a click on the star still selects the star.
+TEST(frmSSControl, AClickOnTheStarPicturesSkyPicksThePlanetDrawnBelowIt) {
+    ConsoleDesk t("kestrava", 0.125f);  // every planet an eighth of a turn round: below right of the star
+    GameState& s = t.dg.st;
+    s.SSDescriptorPath = test::ExploreFixtures() + "OwnSystems/";
+    s.PicturesPath = KESTRAVA_BIN_DIR "/PICTURES/";
+    SolarSystemRecord& rec = s.StarSystem(4, 4, 1);
+    rec = SolarSystemRecord{};
+    rec.DescriptorName = "2Ostrevan";
+    SolarSystemFileList files;
+    files.List(s.SSDescriptorPath);
+    ASSERT_TRUE(files.Load(rec));
+    rec.SectorRow = rec.SectorCol = 4;
+    frmSSControl& w = t.Open();
+    ASSERT_FALSE(w.picStar->pixmap().isNull());
+    ASSERT_EQ(t.C().SelectTag, "Star");
+
+    // Planet 1's disc as drawn, in the view's pixels, lies wholly inside the star's picture.
+    const double r = t.C().PlanetOrbitRadius[1], a = t.C().PlanetAngle[1];
+    const double centre = std::floor(kStarPictureLeft + kStarPictureSize / 2.0);
+    const QPoint planet(static_cast<int>((centre + Int(std::cos(a) * r)) / kTwipsPerPixel),
+                        static_cast<int>((centre + Int(std::sin(a) * r)) / kTwipsPerPixel));
+    const int size = t.C().PlanetDrawSize[1];
+    ASSERT_TRUE(w.picStar->geometry().contains(QRect(planet - QPoint(size, size), planet + QPoint(size, size))));
+    EXPECT_EQ(w.picSolarSystem->grab().toImage().pixel(planet), Rgb(QBColor(static_cast<int>(t.C().PlanetColour[1]))));
+
+    ClickInWindow(w, w.picSolarSystem->mapTo(&w, planet));
+    EXPECT_EQ(t.C().SelectTag, "1");
+    ClickInWindow(w, w.picStar->mapTo(&w, w.picStar->rect().center()));
+    EXPECT_EQ(t.C().SelectTag, "Star");
 }
 
 // From the keyboard: Tab stops at the star and the arrows, and Space on one does its click, so a
