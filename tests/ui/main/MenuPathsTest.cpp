@@ -257,17 +257,18 @@ TEST(MenuPaths, ADoubleClickOnAMenuLabelActsOnce) {
 }
 
 // While no game runs, typing a name or picking one from the name box's list mends the broken
-// skill bar. A click in the box's text is no pick: it leaves the bar broken, even once the player
-// leaves the box again.
+// skill bar. A click in the box's text is no pick: it leaves the bar broken and the name as it
+// is, even once the player leaves the box again beside the same name listed in other letters.
 TEST(MenuPaths, TypingOrPickingANameMendsTheBrokenSkillBarAndAClickInItsTextDoesNot) {
     enum class Way { ClickInTheText, ClickAndLeave, PickFromTheList, TypeALetter };
     for (const Way way : {Way::ClickInTheText, Way::ClickAndLeave, Way::PickFromTheList, Way::TypeALetter}) {
         SCOPED_TRACE(static_cast<int>(way));
         ConstantRandom rng(0.5f);
         MenuGame mg(rng);
-        // Not the list's first name, so that the box's current entry and its text differ.
+        // Not the list's first name, so that the box's current entry and its text differ, and
+        // listed after the same name in other letters.
         mg.st.ConfigName = "Bea";
-        mg.game.configNames.menuNames = {"Ann", "Bea"};
+        mg.game.configNames.menuNames = {"Ann", "bea", "Bea"};
         frmMenu& m = mg.Menu();
         mg.RunMenu([&] {
             mg.Click(Form::frmMenu, "Bonus");
