@@ -93,8 +93,8 @@ TEST(MenuPaths, NeitherEscapeNorTheFramesCloseTakesTheDifficultyDialogPastItsNam
     s.ConfigName = "Ann";
     auto& d = *mg.Window<QDialog>(Form::frmDifficulty);
     mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
-        auto* name = mg.Control<QLineEdit>(Form::frmDifficulty, "txtName");
-        name->selectAll();
+        auto* name = mg.Control<QComboBox>(Form::frmDifficulty, "txtName");
+        name->lineEdit()->selectAll();
         mg.Key(Form::frmDifficulty, "txtName", Qt::Key_Delete);
         mg.Key(Form::frmDifficulty, "txtName", Qt::Key_Escape);
         EXPECT_TRUE(d.isVisible());
@@ -338,7 +338,7 @@ TEST(MenuPaths, TheNameBoxTakesTheNameAsTypedAndAStoredNameInAnotherCaseOnLeavin
         EXPECT_EQ(mg.st.ConfigName, "Bea");
         m.hide();
     });
-    EXPECT_EQ(mg.Control<QLineEdit>(Form::frmDifficulty, "txtName")->completer(), nullptr);
+    EXPECT_EQ(mg.Control<QComboBox>(Form::frmDifficulty, "txtName")->completer(), nullptr);
 }
 
 // ---- Help that cannot be opened -------------------------------------------------------------------
