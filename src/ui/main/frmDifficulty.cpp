@@ -6,6 +6,7 @@
 
 #include "screens/main/DifficultyDialog.h"
 #include "state/ScreenData.h"
+#include "ui/host/NameBox.h"
 #include "ui/host/QtHost.h"
 #include "ui/host/WindowArranger.h"
 #include "ui/host/WindowBits.h"
@@ -31,7 +32,8 @@ frmDifficulty::frmDifficulty(Game& g, QtHost& host, QWidget* parent) : QDialog(p
     TakeBarKeys(vsbSkill);
     TakeBarKeys(vsbLength);
 
-    connect(txtName, &QLineEdit::textEdited, this, [this] { Do([this] { txtName_Change(); }); });
+    MakeNameBox(
+        txtName, [this] { Do([this] { txtName_Change(); }); }, [this] { Do([this] { txtName_Click(); }); });
     connect(vsbSkill, &QScrollBar::valueChanged, this, [this] { Do([this] { vsbSkill_Change(); }); });
     connect(vsbLength, &QScrollBar::valueChanged, this, [this] { Do([this] { vsbLength_Change(); }); });
     connect(cboMissionType, &QComboBox::currentIndexChanged, this, [this] { Do([this] { cboMissionType_Change(); }); });
@@ -40,7 +42,8 @@ frmDifficulty::frmDifficulty(Game& g, QtHost& host, QWidget* parent) : QDialog(p
     Show();
 }
 
-void frmDifficulty::txtName_Change() { DifficultyNameChange(g_, txtName->text().toStdString()); }
+void frmDifficulty::txtName_Change() { DifficultyNameChange(g_, txtName->currentText().toStdString()); }
+void frmDifficulty::txtName_Click() { DifficultyNameChange(g_, txtName->currentText().toStdString()); }
 void frmDifficulty::vsbSkill_Change() { DifficultySkillChange(g_, vsbSkill->value()); }
 void frmDifficulty::vsbLength_Change() { DifficultyLengthChange(g_, vsbLength->value()); }
 void frmDifficulty::cboMissionType_Change() { DifficultyMissionTypeChange(g_, cboMissionType->currentIndex()); }
@@ -57,7 +60,7 @@ void frmDifficulty::Do(const std::function<void()>& handler) {
 
 void frmDifficulty::Show() {
     const DifficultyData& d = g_.screens.difficulty;
-    Put(txtName, d.txtName);
+    ShowNameBox(txtName, g_.configNames.difficultyNames, d.txtName);
     Put(vsbSkill, d.vsbSkill.Min, d.vsbSkill.Max, d.vsbSkill.Value);
     vsbSkill->setVisible(d.vsbSkill.Visible);
     // The figure goes with the bar: above skill 10 the bar is hidden and its label would still

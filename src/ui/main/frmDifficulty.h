@@ -1,6 +1,7 @@
 #pragma once
 // The new-game difficulty dialog: while a game runs, the next game's name, skill, length,
-// mission and upgrades are chosen here (screens/main/DifficultyDialog.h computes them).
+// mission and upgrades are chosen here (screens/main/DifficultyDialog.h computes them). The name
+// is typed or picked from the configurations' names, as on the main menu.
 #include <QDialog>
 #include <functional>
 
@@ -21,6 +22,7 @@ public:
     // Handlers.
     void Form_Activate();
     void txtName_Change();
+    void txtName_Click();
     void vsbSkill_Change();
     void vsbLength_Change();
     void cboMissionType_Change();

@@ -11,6 +11,7 @@
 #include "screens/main/MainMenu.h"
 #include "screens/main/NewGame.h"
 #include "state/ScreenData.h"
+#include "ui/host/NameBox.h"
 #include "ui/host/QtHost.h"
 #include "ui/host/WindowArranger.h"
 #include "ui/host/WindowBits.h"
@@ -92,10 +93,6 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
     lblName = MakeLabel(p, "lblName", T("MenuName"), {12, 12, 104, 22});
     txtName = new QComboBox(p);
     txtName->setObjectName("txtName");
-    txtName->setEditable(true);
-    txtName->setInsertPolicy(QComboBox::NoInsert);
-    // The box takes a name as it is typed: it completes no stored name that begins with it.
-    txtName->setCompleter(nullptr);
     txtName->setGeometry(120, 10, 428, 26);
     txtPassWord = new QLineEdit(p);
     txtPassWord->setObjectName("txtPassWord");
@@ -192,20 +189,8 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
     chkUpAll = debugBox("chkUpAll", "U", 4, DebugBox::UpgradeAll);
 
     // ---- The handlers ----
-    connect(txtName, &QComboBox::editTextChanged, this, [this] { Do([this] { txtName_Change(); }); });
-    // A name picked from the list is a click on the box, even the name it already shows.
-    connect(txtName, &QComboBox::activated, this, [this] { Do([this] { txtName_Click(); }); });
-    // Leaving the box with a stored name typed in another letter case picks the stored name, as
-    // from the list: configuration names are the same in any case. (The box itself matches
-    // only the exact letter case once it completes nothing.) A name that stands as stored is
-    // left alone: leaving the box picks nothing then.
-    connect(txtName->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        const QString typed = txtName->currentText();
-        const int stored = typed.isEmpty() ? -1 : txtName->findText(typed, Qt::MatchFixedString);
-        if (stored == -1 || txtName->itemText(stored) == typed) return;
-        txtName->setCurrentIndex(stored);
-        Do([this] { txtName_Click(); });
-    });
+    MakeNameBox(
+        txtName, [this] { Do([this] { txtName_Change(); }); }, [this] { Do([this] { txtName_Click(); }); });
     connect(vsbSkill, &QScrollBar::valueChanged, this, [this] { Do([this] { vsbSkill_Change(); }); });
     connect(vsbLength, &QScrollBar::valueChanged, this, [this] { Do([this] { vsbLength_Change(); }); });
     connect(cboMissionType, &QComboBox::currentIndexChanged, this, [this] { Do([this] { cboMissionType_Change(); }); });
@@ -281,28 +266,7 @@ bool frmMenu::Do(const std::function<void()>& handler) {
 void frmMenu::Show() {
     const MainMenuData& m = g_.screens.menu;
     // The name box lists the configurations' names.
-    QStringList names;
-    for (const std::string& n : g_.configNames.menuNames) names << Q(n);
-    QStringList shown;
-    for (int i = 0; i < txtName->count(); ++i) shown << txtName->itemText(i);
-    if (names != shown) {
-        const QSignalBlocker quiet(txtName);
-        txtName->clear();
-        txtName->addItems(names);
-    }
-    if (txtName->currentText() != Q(m.txtName)) {
-        const QSignalBlocker quiet(txtName);
-        txtName->setEditText(Q(m.txtName));
-    }
-    // A name that stands in the list is the list's current entry too: the box takes leaving it
-    // with a text other than its current entry's for a pick from the list.
-    const int listed = txtName->findText(Q(m.txtName), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (listed != -1 && txtName->currentIndex() != listed) {
-        const QSignalBlocker quiet(txtName);
-        const int cursor = txtName->lineEdit()->cursorPosition();
-        txtName->setCurrentIndex(listed);
-        txtName->lineEdit()->setCursorPosition(cursor);
-    }
+    ShowNameBox(txtName, g_.configNames.menuNames, m.txtName);
     txtName->setEnabled(m.txtNameEnabled);
 
     Put(vsbSkill, m.vsbSkill.Min, m.vsbSkill.Max, m.vsbSkill.Value);

@@ -93,8 +93,8 @@ TEST(MenuPaths, NeitherEscapeNorTheFramesCloseTakesTheDifficultyDialogPastItsNam
     s.ConfigName = "Ann";
     auto& d = *mg.Window<QDialog>(Form::frmDifficulty);
     mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
-        auto* name = mg.Control<QLineEdit>(Form::frmDifficulty, "txtName");
-        name->selectAll();
+        auto* name = mg.Control<QComboBox>(Form::frmDifficulty, "txtName");
+        name->lineEdit()->selectAll();
         mg.Key(Form::frmDifficulty, "txtName", Qt::Key_Delete);
         mg.Key(Form::frmDifficulty, "txtName", Qt::Key_Escape);
         EXPECT_TRUE(d.isVisible());
@@ -257,17 +257,18 @@ TEST(MenuPaths, ADoubleClickOnAMenuLabelActsOnce) {
 }
 
 // While no game runs, typing a name or picking one from the name box's list mends the broken
-// skill bar. A click in the box's text is no pick: it leaves the bar broken, even once the player
-// leaves the box again.
+// skill bar. A click in the box's text is no pick: it leaves the bar broken and the name as it
+// is, even once the player leaves the box again beside the same name listed in other letters.
 TEST(MenuPaths, TypingOrPickingANameMendsTheBrokenSkillBarAndAClickInItsTextDoesNot) {
     enum class Way { ClickInTheText, ClickAndLeave, PickFromTheList, TypeALetter };
     for (const Way way : {Way::ClickInTheText, Way::ClickAndLeave, Way::PickFromTheList, Way::TypeALetter}) {
         SCOPED_TRACE(static_cast<int>(way));
         ConstantRandom rng(0.5f);
         MenuGame mg(rng);
-        // Not the list's first name, so that the box's current entry and its text differ.
+        // Not the list's first name, so that the box's current entry and its text differ, and
+        // listed after the same name in other letters.
         mg.st.ConfigName = "Bea";
-        mg.game.configNames.menuNames = {"Ann", "Bea"};
+        mg.game.configNames.menuNames = {"Ann", "bea", "Bea"};
         frmMenu& m = mg.Menu();
         mg.RunMenu([&] {
             mg.Click(Form::frmMenu, "Bonus");
@@ -337,7 +338,7 @@ TEST(MenuPaths, TheNameBoxTakesTheNameAsTypedAndAStoredNameInAnotherCaseOnLeavin
         EXPECT_EQ(mg.st.ConfigName, "Bea");
         m.hide();
     });
-    EXPECT_EQ(mg.Control<QLineEdit>(Form::frmDifficulty, "txtName")->completer(), nullptr);
+    EXPECT_EQ(mg.Control<QComboBox>(Form::frmDifficulty, "txtName")->completer(), nullptr);
 }
 
 // ---- Help that cannot be opened -------------------------------------------------------------------

@@ -19,6 +19,13 @@ inline void CopyShippedData(const ScratchFolder& scratch) {
     ForgetFileStamps();
 }
 
+// The entries of a combo box's list, in order.
+inline QStringList Listed(const QComboBox* box) {
+    QStringList entries;
+    for (int i = 0; box && i < box->count(); ++i) entries << box->itemText(i);
+    return entries;
+}
+
 struct MenuGame : DesktopGame {
     explicit MenuGame(Random& r) : DesktopGame(r) {
         CopyShippedData(scratch);

@@ -661,10 +661,10 @@ TEST(frmDifficulty, WhileAGameRunsTheNextGameIsSetUpHereAndABlankNameIsRefused) 
     RunAnnsGame(s);
     auto& d = *mg.Window<QDialog>(Form::frmDifficulty);
     mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
-        auto* name = mg.Control<QLineEdit>(Form::frmDifficulty, "txtName");
-        EXPECT_EQ(name->text(), "Ann");
+        auto* name = mg.Control<QComboBox>(Form::frmDifficulty, "txtName");
+        EXPECT_EQ(name->currentText(), "Ann");
         EXPECT_EQ(mg.Control<QScrollBar>(Form::frmDifficulty, "vsbSkill")->value(), 7);  // skill 4
-        name->selectAll();
+        name->lineEdit()->selectAll();
         mg.Keys(Form::frmDifficulty, "txtName", "   ");
         mg.Click(Form::frmDifficulty, "cmdOK");
         EXPECT_TRUE(d.isVisible());  // a name of blanks only
@@ -725,11 +725,11 @@ TEST(frmDifficulty, CancelAfterTheDialogKeepsTheRunningGamesChoices) {
     s.MissionType = 0;
     s.UpgradesOn = kTrue;
     mg.host.AppendOutputLine("a line of the running game");
-    auto* name = mg.Control<QLineEdit>(Form::frmDifficulty, "txtName");
+    auto* name = mg.Control<QComboBox>(Form::frmDifficulty, "txtName");
     auto* skill = mg.Control<QScrollBar>(Form::frmDifficulty, "vsbSkill");
     auto* mission = mg.Control<QComboBox>(Form::frmDifficulty, "cboMissionType");
     mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
-        name->selectAll();
+        name->lineEdit()->selectAll();
         mg.Keys(Form::frmDifficulty, "txtName", "Bea");
         skill->setValue(1);
         mg.Control<QScrollBar>(Form::frmDifficulty, "vsbLength")->setValue(1);
@@ -751,7 +751,7 @@ TEST(frmDifficulty, CancelAfterTheDialogKeepsTheRunningGamesChoices) {
 
         // Opened again, the dialog starts from the running game's choices.
         mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
-            EXPECT_EQ(name->text(), "Ann");
+            EXPECT_EQ(name->currentText(), "Ann");
             EXPECT_EQ(skill->value(), 7);  // skill 4
             EXPECT_EQ(mission->currentIndex(), 0);
             EXPECT_TRUE(mg.Control<QCheckBox>(Form::frmDifficulty, "chkUpgrades")->isChecked());
@@ -769,6 +769,109 @@ TEST(frmDifficulty, CancelAfterTheDialogKeepsTheRunningGamesChoices) {
     EXPECT_EQ(s.GameLength, 2);
     EXPECT_EQ(s.MissionType, 0);
     EXPECT_EQ(s.UpgradesOn, kTrue);
+}
+
+// The name box lists the configurations' names, as the menu's does. Typing is its Change and a
+// pick from the list, with the mouse or the keys, its Click: both name the next game. A click in
+// its text picks nothing, nor does leaving it or pressing Return (the dialog's OK) with a name as
+// it is listed, even beside the same name in other letters; a listed name typed in other letters
+// becomes the listed one on leaving.
+TEST(frmDifficulty, TheNameIsTypedOrPickedFromTheConfigurationsNames) {
+    enum class Way {
+        ClickInTheText,
+        ClickAndLeave,
+        PickWithTheMouse,
+        PickWithTheKeys,
+        ArrowKey,
+        TypeALetter,
+        OtherLettersAndLeave,
+        Return
+    };
+    struct Case {
+        Way way;
+        const char* name;  // the name the next game takes
+        bool open;         // whether the dialog is still open
+    };
+    const Case cases[] = {{Way::ClickInTheText, "Bea", true},
+                          {Way::ClickAndLeave, "Bea", true},
+                          {Way::PickWithTheMouse, "Ann", true},
+                          {Way::PickWithTheKeys, "Ann", true},
+                          {Way::ArrowKey, "Bea", true},
+                          {Way::TypeALetter, "Beax", true},
+                          {Way::OtherLettersAndLeave, "Ann", true},
+                          {Way::Return, "Bea", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.way));
+        ConstantRandom rng(0.5f);
+        MenuGame mg(rng);
+        RunAnnsGame(mg.st);
+        // Not the list's first name, and listed after the same name in other letters.
+        mg.st.ConfigName = "Bea";
+        mg.game.configNames.difficultyNames = {"Ann", "bea", "Bea"};
+        auto& d = *mg.Window<QDialog>(Form::frmDifficulty);
+        auto* box = mg.Control<QComboBox>(Form::frmDifficulty, "txtName");
+        ASSERT_TRUE(box && box->isEditable());
+        QLineEdit* text = box->lineEdit();
+        mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
+            EXPECT_EQ(test::Listed(box), (QStringList{"Ann", "bea", "Bea"}));
+            EXPECT_EQ(box->currentText().toStdString(), "Bea");
+            d.activateWindow();
+            box->setFocus();
+            QApplication::processEvents();
+            auto leave = [&] {
+                mg.Control(Form::frmDifficulty, "cboMissionType")->setFocus();
+                QApplication::processEvents();
+            };
+            switch (c.way) {
+                case Way::ClickInTheText:
+                case Way::ClickAndLeave:
+                    test::DesktopGame::ClickAt(text, text->rect().center());
+                    if (c.way == Way::ClickAndLeave) leave();
+                    break;
+                case Way::PickWithTheMouse: {
+                    box->showPopup();
+                    QAbstractItemView* list = box->view();
+                    const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+                    test::DesktopGame::Mouse(list->viewport(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+                    test::DesktopGame::ClickAt(list->viewport(), at);
+                    break;
+                }
+                case Way::PickWithTheKeys: {
+                    test::DesktopGame::SendKey(box, Qt::Key_Down, QString(), Qt::AltModifier);
+                    QAbstractItemView* list = box->view();
+                    EXPECT_TRUE(list->isVisible());
+                    for (int up = 0; up < 2; ++up) test::DesktopGame::SendKey(list, Qt::Key_Up, QString());
+                    test::DesktopGame::SendKey(list, Qt::Key_Return, QStringLiteral("\r"));
+                    break;
+                }
+                case Way::ArrowKey:
+                    // Up and Down on the closed box step through its list: Up, then Down again.
+                    test::DesktopGame::SendKey(box, Qt::Key_Up, QString());
+                    EXPECT_EQ(mg.st.ConfigName, "bea");
+                    test::DesktopGame::SendKey(box, Qt::Key_Down, QString());
+                    break;
+                case Way::TypeALetter:
+                    text->end(false);
+                    mg.Keys(Form::frmDifficulty, "txtName", "x");
+                    break;
+                case Way::OtherLettersAndLeave:
+                    text->selectAll();
+                    mg.Keys(Form::frmDifficulty, "txtName", "aNN");
+                    EXPECT_EQ(mg.st.ConfigName, "aNN");
+                    leave();
+                    break;
+                case Way::Return: mg.Key(Form::frmDifficulty, "txtName", Qt::Key_Return); break;
+            }
+            EXPECT_EQ(mg.st.ConfigName, c.name);
+            EXPECT_EQ(d.isVisible(), c.open);
+            if (!d.isVisible()) return;
+            EXPECT_EQ(box->currentText().toStdString(), c.name);
+            mg.Click(Form::frmDifficulty, "cmdOK");
+        };
+        mg.host.RunModal(Form::frmDifficulty);
+        EXPECT_EQ(mg.st.ConfigName, c.name);
+        EXPECT_TRUE(mg.script.notices.empty());
+    }
 }
 
 // ---- The number-entry dialog -----------------------------------------------------------------------

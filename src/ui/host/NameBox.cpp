@@ -1,0 +1,56 @@
+#include "ui/host/NameBox.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStringList>
+
+#include "ui/host/WindowBits.h"
+
+namespace kv {
+
+void MakeNameBox(QComboBox* box, std::function<void()> change, std::function<void()> click) {
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // The box takes a name as it is typed: it completes no listed name that begins with it.
+    box->setCompleter(nullptr);
+    QObject::connect(box, &QComboBox::editTextChanged, box, [change] { change(); });
+    QObject::connect(box, &QComboBox::activated, box, [click] { click(); });
+    // The box itself matches only the exact letter case once it completes nothing, so a listed
+    // name typed in another case is picked here. A name that stands as listed is left alone,
+    // also where the list holds it in other letters too (two configurations, "bea" and "Bea").
+    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, [box, click] {
+        const QString typed = box->currentText();
+        if (typed.isEmpty() || box->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) != -1) return;
+        const int listed = box->findText(typed, Qt::MatchFixedString);
+        if (listed == -1) return;
+        box->setCurrentIndex(listed);
+        click();
+    });
+}
+
+void ShowNameBox(QComboBox* box, const std::vector<std::string>& names, const std::string& text) {
+    QStringList wanted;
+    for (const std::string& n : names) wanted << Q(n);
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+    if (wanted != shown) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(wanted);
+    }
+    if (box->currentText() != Q(text)) {
+        const QSignalBlocker quiet(box);
+        box->setEditText(Q(text));
+    }
+    // Qt's box takes leaving it with a text other than its current entry's for a pick from the
+    // list; a name that stands in the list is therefore its current entry too.
+    const int listed = box->findText(Q(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (listed != -1 && box->currentIndex() != listed) {
+        const QSignalBlocker quiet(box);
+        const int cursor = box->lineEdit()->cursorPosition();
+        box->setCurrentIndex(listed);
+        box->lineEdit()->setCursorPosition(cursor);
+    }
+}
+
+}  // namespace kv
