@@ -4,6 +4,11 @@
 # with keys alone, as a player does (xdotool types into whatever window is active). After each
 # step the window the desktop calls active must be the bar (or the dialog the step opened),
 # and must stay so: an activation the desktop carries out late would otherwise pass unseen.
+# Each step also checks what it did to the game, read from a saved game: the player saves
+# through the game menu, and the test reads the saved file (the ship's place, the chart, a star
+# system's record) and its log. After the opening of a new game the test loads a saved game of
+# its own (tests/data/saves/quiet-quadrant.txt), in which no hostile is near, so that a move and
+# the visit of a solar system go the same way on every run.
 #
 #   command-bar-focus.sh GAME SCRATCH
 # GAME: the kestrava program; SCRATCH: a folder of the build that the test may empty and use
@@ -12,8 +17,9 @@ set -uo pipefail
 
 game=$(realpath "${1:?the game program}")
 scratch=$(realpath -m "${2:?a scratch folder}")
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 
-for tool in Xvfb openbox xdotool; do
+for tool in Xvfb openbox xdotool perl; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "FAIL: $tool is not installed (tools/setup-packages test installs it)" >&2
     exit 1
@@ -35,6 +41,17 @@ cat >"$XDG_CONFIG_HOME/kestrava/settings.ini" <<'EOF'
 language\current=US English
 language\us%20english=English.lng
 EOF
+
+# A saved game holds every byte as 255 minus its code, which is the byte with all its bits
+# turned over.
+flip() { perl -0777 -pe '$_ ^= "\xff" x length'; }
+
+# The game of our own lies in the saved-games folder, where the game's Load lists it, with its
+# log beside it.
+saves="$XDG_DATA_HOME/kestrava"
+mkdir -p "$saves"
+flip <"$here/../data/saves/quiet-quadrant.txt" >"$saves/quiet.KVW"
+printf 'A quiet quadrant beside the star system Ulothor.\r\n' >"$saves/quiet.LOG"
 
 xvfb_pid='' wm_pid='' game_pid=''
 stop() {
@@ -141,15 +158,81 @@ is_active() { [ "$(active)" = "$1" ]; }
 is_notice() { [[ $(active) =~ $notice_re ]]; }
 hidden() { ! shown "$1"; }
 
+
+# Windows of the game that are shown; an open pop-up menu counts as one.
+windows() { xdotool search --onlyvisible --classname '^kestrava$' 2>/dev/null | wc -l; }
+more_windows() { [ "$(windows)" -gt "$1" ]; }
+fewer_windows() { [ "$(windows)" -le "$1" ]; }
+
+# popup KEY: presses KEY, a menu's key, until its pop-up menu is shown.
+popup() {
+  local k=$1 before try
+  for try in 1 2 3 4; do
+    before=$(windows)
+    key "$k"
+    wait_for 10 more_windows "$before" && return 0
+  done
+  return 1
+}
+
+# menu_item KEY WINDOW: picks the item of KEY from the game menu of the command bar (g), which
+# opens WINDOW.
+menu_item() {
+  popup g || fail "g did not open the game menu (active: \"$(active)\")"
+  key "$1"
+  wait_for 10 is_active "$2" || fail "$1 in the game menu did not open \"$2\" (active: \"$(active)\")"
+}
+
+# ---- What the game did -----------------------------------------------------------------------
+# save NAME: saves the game through the game menu under NAME and reads it back: the plain text
+# of the saved game goes to $scratch/NAME.txt, its message log to $scratch/NAME.log.
+save() {
+  local name=$1
+  menu_item s "Saved Games"
+  xdotool type --delay 30 "$name"
+  key Return
+  settle "$bar" "the game saved as $name"
+  wait_for 10 test -s "$saves/$name.LOG" || fail "the game was not saved as $saves/$name.KVW"
+  flip <"$saves/$name.KVW" | tr -d '\r' >"$scratch/$name.txt"
+  tr -d '\r' <"$saves/$name.LOG" >"$scratch/$name.log"
+}
+
+# The plain text of a saved game is one item a line at the start: the header, then five grids
+# of 64 lines, row by row (the sector grid, a spare grid, the player's chart of the galaxy, the
+# galaxy, the cloaked ships), then lines of several items; the 14th to 17th items of line 332
+# are the ship's quadrant row and column and sector row and column. A star system is a line
+# that starts with its name in quotes; its 7th item is 0 until the system has been visited.
+chart() { sed -n "$((130 + ($2 - 1) * 8 + $3 - 1))p" "$scratch/$1.txt"; }
+galaxy() { sed -n "$((194 + ($2 - 1) * 8 + $3 - 1))p" "$scratch/$1.txt"; }
+position() { sed -n 332p "$scratch/$1.txt" | cut -d, -f14-17; }
+visited() { grep "^\"$2 " "$scratch/$1.txt" | cut -d, -f7 | tr -d ' '; }
+logged() { grep -qFx "$2" "$scratch/$1.log"; }
+last_logged() { [ "$(tail -n 1 "$scratch/$1.log")" = "$2" ]; }
+
 # ---- A game played with the keys -------------------------------------------------------------
-menu_up() { [ "$(active)" = "Kestrava - Main Menu" ]; }
+menu="Kestrava - Main Menu"
+menu_up() { is_active "$menu"; }
 wait_for 90 menu_up || fail "the main menu did not come up (active: \"$(active)\")"
-sleep 1
+settle "$menu" "the start of the program"
 xdotool type --delay 30 Ann
-key alt+g
-sleep 0.5
+popup alt+g || fail "alt+g did not open the main menu's Game menu"
 key n
 settle "$bar" "the opening of the first game"
+save opening
+[ "$(head -n 1 "$scratch/opening.txt")" = "*WINV13* Ann" ] \
+  || fail "the game saved after the opening is not Ann's: $(head -n 1 "$scratch/opening.txt")"
+logged opening "Welcome aboard, Captain Ann." || fail "the opening's briefing is not in the log"
+
+# The game of our own, loaded through the game menu: the game was saved just before, so the
+# game asks nothing before the file dialog.
+menu_item l "Saved Games"
+xdotool type --delay 30 quiet
+key Return
+settle "$bar" "a saved game loaded"
+save loaded
+[ "$(position loaded)" = "4,4,4,4" ] || fail "the loaded game has the ship at $(position loaded), not 4,4,4,4"
+last_logged loaded "Saved game loaded; the lines above are its message log." \
+  || fail "the log of the loaded game does not end with the notice of the load"
 
 scan="Short Range Scan"
 press 2 hidden "$scan" || fail "2 did not hide the short-range scan (active: \"$(active)\")"
@@ -157,40 +240,85 @@ settle "$bar" "2, the short-range scan hidden"
 press 2 shown "$scan" || fail "2 did not show the short-range scan (active: \"$(active)\")"
 settle "$bar" "2, the short-range scan shown"
 
+# Damage control finds every system working and says so in a notice.
 press 7 is_notice || fail "7 showed no notice (active: \"$(active)\")"
 settle "$bar" "7, damage control and its notice"
+[ "$answered" -ge 1 ] || fail "7: the notice was gone before it was answered"
 
+# The long-range scan charts the ship's quadrant and its eight neighbours, and no other.
 key 3
 settle "$bar" "3, the long-range scan"
+save scanned
+[ "$(chart loaded 4 3)" = -1 ] || fail "quadrant 4, 3 was charted before the scan"
+for r in 3 4 5; do
+  for c in 3 4 5; do
+    [ "$(chart scanned $r $c)" = "$(galaxy scanned $r $c)" ] \
+      || fail "3: quadrant $r, $c is charted as $(chart scanned $r $c), not $(galaxy scanned $r $c)"
+  done
+done
+[ "$(chart scanned 2 2)" = -1 ] || fail "3: quadrant 2, 2, out of range, was charted"
+last_logged scanned "Long-range scan of the surrounding quadrants." || fail "3: the scan is not in the log"
 
 press 1 is_active "Navigation"
 settle "Navigation" "1, the navigation dialog"
 key Escape
 settle "$bar" "the navigation dialog cancelled"
+hidden "Navigation" || fail "Escape left the navigation dialog shown"
 
-# A move: course 3, warp 1 (or the notice that the course leaves the galaxy).
-press 1 is_active "Navigation"
-settle "Navigation" "1, the navigation dialog"
-key ctrl+a
-xdotool type 3
-key Tab ctrl+a
-xdotool type 1
-key Return
+# order COURSE WARP: a navigation order. The course box has the focus when the dialog opens; the
+# warp box is two stops of Tab further on, past the warp bar.
+order() {
+  press 1 is_active "Navigation"
+  settle "Navigation" "1, the navigation dialog"
+  key ctrl+a
+  xdotool type "$1"
+  key Tab Tab ctrl+a
+  xdotool type "$2"
+  key Return
+}
+
+# A move to the west at warp 1: one quadrant, to the same sector of quadrant 4, 3.
+order 5 1
 settle "$bar" "the navigation dialog accepted, the move"
+save moved
+[ "$(position moved)" = "4,3,4,4" ] \
+  || fail "course 5 at warp 1 left the ship at $(position moved), not at quadrant 4, 3, sector 4, 4"
+logged moved "Entering quadrant 4 , 3, sector 4 , 4" || fail "the move's arrival is not in the log"
+[ "$(grep -c '^Navigation order:$' "$scratch/moved.log")" = 1 ] \
+  || fail "the log holds another navigation order than the move (the cancelled one?)"
+
+# The star Ulothor is the next sector to the east: warp 0.1 takes the ship onto it, into the
+# exploration console, and its Exit (Alt+X) takes the ship out again to a sector beside it.
+console="Solar System Control Panel"
+order 1 0.1
+settle "$console" "the arrival at a star, the exploration console"
+press alt+x hidden "$console" || fail "Alt+X did not leave the solar system (active: \"$(active)\")"
+settle "$bar" "the solar system left"
+save visited
+logged visited "Entering the solar system of Ulothor" || fail "the visit is not in the log"
+[ "$(visited visited Ulothor)" != 0 ] || fail "Ulothor's record holds no visit"
+IFS=, read -r qr qc sr sc <<<"$(position visited)"
+if [ "$qr,$qc" != "4,3" ] || [ "$sr,$sc" = "4,5" ] || [ $((sr - 4)) -lt -1 ] || [ $((sr - 4)) -gt 1 ] \
+  || [ $((sc - 5)) -lt -1 ] || [ $((sc - 5)) -gt 1 ]; then
+  fail "after the visit the ship is at $(position visited), not beside the star at quadrant 4, 3, sector 4, 5"
+fi
 
 press 6 is_active "Shield Control"
 settle "Shield Control" "6, the shield dialog"
 key Escape
 settle "$bar" "the shield dialog cancelled"
+hidden "Shield Control" || fail "Escape left the shield dialog shown"
 
 press 4 is_active "Phaser Control"
 settle "Phaser Control" "4, the phaser dialog"
 key Escape
 settle "$bar" "the phaser dialog cancelled"
+hidden "Phaser Control" || fail "Escape left the phaser dialog shown"
 
-key g
-sleep 0.5
+before=$(windows)
+popup g || fail "g did not open the game menu"
 key Escape
+wait_for 10 fewer_windows "$before" || fail "Escape did not close the game menu"
 settle "$bar" "the game menu closed"
 
 if shown "Library Computer"; then
@@ -200,4 +328,4 @@ fi
 press 8 is_active "Library Computer"
 settle "Library Computer" "8, the computer panel shown"
 
-echo "passed: the command bar was active after every step"
+echo "passed: the command bar was active after every step, and every step did what it does"
