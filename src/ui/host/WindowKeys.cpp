@@ -1,5 +1,6 @@
 #include "ui/host/WindowKeys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -24,6 +25,13 @@ public:
         accept_ = keys_.accept;
         Settle();
         window->installEventFilter(this);
+        // The default look follows the focus onto and off a push button. (A button that loses
+        // the focus because it is being destroyed is a button no more, and is passed over: its
+        // window may be going with it.)
+        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            connect(app, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+                if (OurButton(from) || OurButton(to)) ShowDefault();
+            });
     }
 
 protected:
@@ -34,7 +42,10 @@ protected:
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(e);
                 if (IsReturn(k)) {
-                    if (accept_) Press(accept_)();
+                    if (QPushButton* focused = FocusedButton())
+                        Press(focused)();
+                    else if (accept_)
+                        Press(accept_)();
                     return true;
                 }
                 if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
@@ -52,12 +63,34 @@ protected:
     }
 
 private:
-    // A push button that presses itself on Return would take the key from the window.
+    bool Inside(const QWidget* w) const { return w && w->window() == window_; }
+    bool OurButton(QWidget* w) const { return Inside(qobject_cast<QPushButton*>(w)); }
+
+    // The push button that holds the window's focus where the player sees it. A button kept out
+    // of sight or of no size only holds the focus for the program between commands: with the
+    // focus on it the player sees no button with the focus.
+    QPushButton* FocusedButton() const {
+        auto* b = qobject_cast<QPushButton*>(window_->focusWidget());
+        if (!b || !Inside(b) || !b->isVisibleTo(window_)) return nullptr;
+        const QRect at(b->mapTo(window_, QPoint(0, 0)), b->size());
+        return at.isEmpty() || !window_->rect().intersects(at) ? nullptr : b;
+    }
+
+    // The focused button is the default while it holds the focus, else the Accept button. (A
+    // default button presses itself on Return, as the window would press it.)
+    void ShowDefault() {
+        QAbstractButton* shown = FocusedButton();
+        if (!shown) shown = accept_.data();
+        for (QPushButton* b : window_->findChildren<QPushButton*>())
+            if (Inside(b)) b->setDefault(b == shown);
+    }
+
+    // Only this map presses a button on Return: a button that pressed itself whenever it held
+    // the focus would press even the focus holders the player never sees.
     void Settle() {
-        for (QPushButton* b : window_->findChildren<QPushButton*>()) {
-            b->setAutoDefault(false);
-            b->setDefault(b == accept_.data());
-        }
+        for (QPushButton* b : window_->findChildren<QPushButton*>())
+            if (Inside(b)) b->setAutoDefault(false);
+        ShowDefault();
     }
 
     QWidget* window_;

@@ -4,11 +4,14 @@
 //
 //     SettleKeys(this, {cmdAccept, Press(cmdCancel), Press(cmdCancel)});
 //
-// Return presses the window's Accept or OK button whatever control holds the focus, unless that
-// control takes Return itself (a box of several lines); it never presses another button, not
-// even the one that holds the focus. Escape runs the window's Escape step and the frame's close
-// its close step; an empty step does nothing, and the window stays open. A close is the
-// desktop's request as well as the program's own close().
+// Return presses the push button that holds the focus, as on every desktop, where the player
+// sees one with it; that button is shown as the default while it holds the focus. A focused
+// button that is greyed presses nothing. Otherwise (the focus in a box, a list, a bar, a check
+// box, or on a button kept out of sight that only holds the focus between commands) Return
+// presses the window's Accept or OK button, unless the control takes Return itself (a box of
+// several lines); it presses no other button. Escape runs the window's Escape step and the
+// frame's close its close step; an empty step does nothing, and the window stays open. A close
+// is the desktop's request as well as the program's own close().
 #include <QAbstractButton>
 #include <functional>
 
@@ -29,8 +32,8 @@ struct WindowKeys {
 // A step that presses the button as a click does: nothing while it is disabled or hidden.
 std::function<void()> Press(QAbstractButton* button);
 
-// Gives the window its keys. No push button of the window presses itself on Return, and only
-// `accept` is shown as the default one; buttons made later are set so each time the window shows.
+// Gives the window its keys. The push button that holds the focus is shown as the default, else
+// `accept`; buttons made later are taken in each time the window shows.
 void SettleKeys(QWidget* window, WindowKeys keys);
 
 // Makes a scroll bar the player sets a stop of Tab (a scroll bar takes no focus by default),

@@ -104,7 +104,9 @@ void frmQuiet::BuildMessageDialog(const QString& text, long style) {
         if (!button) {
             button = new QPushButton(this);
             button->setObjectName(QStringLiteral("cmdButton(%1)").arg(b.code));
-            button->setAutoDefault(false);
+            // As on every desktop, the button that holds the focus is the default while it holds
+            // it, and Return presses it: Tab, then Return answers with the button the frame is on.
+            button->setAutoDefault(true);
             button->installEventFilter(this);
             const int code = b.code;
             connect(button, &QPushButton::clicked, this, [this, code] { cmdButton_Click(code); });

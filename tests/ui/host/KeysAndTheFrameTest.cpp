@@ -1,8 +1,10 @@
 // Return, Escape, Tab and the frame's close on every window of the game, opened as the game
-// opens it on a running game: Return presses the window's Accept or OK button (and no other),
-// wherever the focus stands; Escape and the close do what the window's Cancel does, or the
-// window's own close step, or nothing at all, leaving the game as it was; Tab reaches every
-// control the player sets.
+// opens it on a running game: Return presses the push button that has the focus (shown as the
+// default while it has it), and elsewhere the window's Accept or OK button (and no other);
+// Escape and the close do what the window's Cancel does, or the window's own close step, or
+// nothing at all, leaving the game as it was; Tab reaches every control the player sets. The
+// questions, in the game's own message window and in the desktop's box, open on the default
+// button their style names, and Return answers with the button the focus frame is on.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -10,10 +12,13 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -31,11 +36,13 @@
 #include "engine/turn/Retrofit.h"
 #include "scores/Hiscore.h"
 #include "scores/ScriptedServer.h"
+#include "screens/MessageBoxes.h"
 #include "screens/dialogs/TransferDialog.h"
 #include "state/ConsoleState.h"
 #include "state/FileDialogSetup.h"
 #include "state/NumberDialog.h"
 #include "state/SavedGameLayout.h"
+#include "ui/main/MenuWindowsSupport.h"
 #include "ui/scores/frmSubmitHS.h"
 #include "ui/support/PlaySurfaceGame.h"
 
@@ -70,6 +77,22 @@ struct Row {
     // Sets the game and the window up each time the window has opened.
     std::function<void(Table&, QWidget&)> opened = {};
 };
+
+// The push buttons a window shows as its default.
+std::vector<std::string> DefaultsShown(QWidget& w) {
+    std::vector<std::string> names;
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->window() == &w && b->isDefault()) names.push_back(b->objectName().toStdString());
+    return names;
+}
+
+// Until `holds`, for ten seconds at most.
+bool Await(const std::function<bool()>& holds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!holds() && waited.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return holds();
+}
 
 // The close of the frame, as the desktop asks for it.
 void CloseThroughTheFrame(QWidget* w) {
@@ -106,6 +129,37 @@ struct Table {
             trial();
         }
         dg.script.modal.erase(row.form);
+    }
+
+    // A key, then checks that `button` and no other was pressed (none: that the window stays
+    // and the game is as it was), and that `button` was shown as the default before. The press
+    // stops there: the command of every button of every window would need a game set up for
+    // it, and only where the key goes is tried here.
+    void ExpectPressed(QWidget& w, const QString& button, const std::function<void()>& key, const std::string& what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(DefaultsShown(w), button.isEmpty() ? std::vector<std::string>{}
+                                                     : std::vector<std::string>{button.toStdString()});
+        std::vector<std::string> pressed;
+        std::vector<QPointer<QAbstractButton>> stopped;
+        std::vector<QMetaObject::Connection> spies;
+        for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+            spies.push_back(QObject::connect(b, &QAbstractButton::pressed, [&pressed, &stopped, b] {
+                pressed.push_back(b->objectName().toStdString());
+                stopped.emplace_back(b);
+                b->blockSignals(true);  // no released(), no clicked()
+            }));
+        const std::string game = SavedGameText(s);
+        const size_t notices = dg.script.notices.size(), questions = dg.script.questions.size();
+        key();
+        for (const auto& c : spies) QObject::disconnect(c);
+        for (const QPointer<QAbstractButton>& b : stopped)
+            if (b) b->blockSignals(false);
+        EXPECT_EQ(pressed, button.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{button.toStdString()});
+        EXPECT_TRUE(w.isVisible());
+        if (!button.isEmpty()) return;
+        EXPECT_EQ(SavedGameText(s), game) << "the game changed";
+        EXPECT_EQ(dg.script.notices.size(), notices) << "a notice was shown";
+        EXPECT_EQ(dg.script.questions.size(), questions) << "a question was asked";
     }
 
     // Acts, then checks that the window did `does`.
@@ -305,19 +359,33 @@ TEST_P(KeysAndTheFrame, DoWhatTheWindowGivesThem) {
     Table t;
     if (row.prepare) row.prepare(t);
 
-    std::vector<QString> controls;
-    t.Try(row, [&](QWidget& w) { controls = InputControls(w); });
-    controls.push_back(QString());  // the window itself
-    const Does onReturn = row.accept ? Presses(row.accept) : kNothing;
-    for (const QString& name : controls) {
-        if (std::find(row.takesReturn.begin(), row.takesReturn.end(), name) != row.takesReturn.end()) continue;
-        t.Try(row, [&](QWidget& w) {
+    // Return with the focus on each control in turn, the window itself last, in one showing of
+    // the window: the player puts the focus there with Tab or a click.
+    t.Try(row, [&](QWidget& w) {
+        w.activateWindow();
+        ASSERT_TRUE(Await([&] { return w.isActiveWindow(); })) << "the window never took the keys";
+        std::vector<QString> controls = InputControls(w);
+        controls.push_back(QString());
+        for (const QString& name : controls) {
+            if (std::find(row.takesReturn.begin(), row.takesReturn.end(), name) != row.takesReturn.end()) continue;
             QWidget* c = name.isEmpty() ? &w : w.findChild<QWidget*>(name);
-            if (!c || !c->isVisible() || !c->isEnabled()) return;
-            c->setFocus();
-            t.Expect(w, onReturn, [&] { Key(c, Qt::Key_Return); }, "Return in " + name.toStdString());
-        });
-    }
+            if (!c || !c->isVisible() || !c->isEnabled()) continue;
+            c->setFocus(Qt::TabFocusReason);
+            // The frame on a push button: that one is the default and Return presses it.
+            // Elsewhere Accept or OK is the default and Return presses it, or nothing; so too
+            // on a button of no size that only holds the focus, where the player sees no frame.
+            const QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
+            const bool button = qobject_cast<QPushButton*>(c) && !at.isEmpty() && w.rect().intersects(at);
+            const QString presses = button ? name : QString(row.accept);
+            t.ExpectPressed(w, presses, [&] { Key(c, Qt::Key_Return); }, "Return in " + name.toStdString());
+            // Space still presses the button that has the focus.
+            if (button) {
+                c->setFocus(Qt::TabFocusReason);
+                t.ExpectPressed(w, name, [&] { test::DesktopGame::SendKey(c, Qt::Key_Space, " "); },
+                               "Space on " + name.toStdString());
+            }
+        }
+    });
     t.Try(row, [&](QWidget& w) {
         QWidget* c = w.focusWidget() ? w.focusWidget() : &w;
         t.Expect(w, row.escape, [&] { Key(c, Qt::Key_Escape); }, "Escape");
@@ -570,28 +638,59 @@ TEST(KeysAndTheFrameOfTheScores, EscapeWhileAPostWaitsForItsAnswerClosesNothing)
     server.Join();
 }
 
-// The desktop's own box: Return presses its default button; its close answers as a close of
-// the game's own message window does.
-TEST(KeysAndTheFrameOfTheDesktopsBox, ReturnTakesTheDefaultAndTheCloseTheCloseAnswer) {
+// The answer of a button of a question: of the game's own message window ("cmdButton(7)") or of
+// the desktop's box.
+int AnswerOf(QAbstractButton* b) {
+    if (auto* box = qobject_cast<QMessageBox*>(b->window())) {
+        switch (box->standardButton(b)) {
+            case QMessageBox::Ok: return kOK;
+            case QMessageBox::Cancel: return kCancel;
+            case QMessageBox::Abort: return kAbort;
+            case QMessageBox::Retry: return kRetry;
+            case QMessageBox::Ignore: return kIgnore;
+            case QMessageBox::Yes: return kYes;
+            case QMessageBox::No: return kNo;
+            default: return -1;
+        }
+    }
+    const QString name = b->objectName();
+    if (!name.startsWith("cmdButton(")) return -1;
+    return name.mid(10).chopped(1).toInt();
+}
+
+// Each question, in the game's own message window and in the desktop's box alike: it opens
+// with the focus on the default button its style names, shown as the default, so that Return
+// at once answers with it; Tab moves the focus frame round its buttons, the button the frame
+// is on is the default, and Return answers with it; the frame's close gives the close answer.
+TEST(KeysAndTheFrameOfTheQuestions, ReturnAnswersWithTheButtonTheFocusIsOn) {
     struct Case {
         long style;
-        int onReturn;
+        int byDefault;
     };
     const Case cases[] = {
         {kOKOnly, kOK},
+        {kOKCancel, kOK},
         {kOKCancel | 256, kCancel},
-        {kYesNo, kYes},
+        {kYesNo | kQuestion, kYes},
+        {kYesNo | kQuestion | 256, kNo},
+        {kYesNoCancel, kYes},
+        {kYesNoCancel | 256, kNo},
         {kYesNoCancel | 512, kCancel},
+        {kAbortRetryIgnore, kAbort},
         {kAbortRetryIgnore | 256, kRetry},
-        {kRetryCancel, kRetry},
+        {kAbortRetryIgnore | 512, kIgnore},
+        {kRetryCancel | 256, kCancel},
     };
     ConstantRandom rng(0.5f);
     test::DesktopGame dg(rng);
     dg.host.SetScript(nullptr);
+    // Acts on the box once it has come up and taken the keys.
     const auto actOnTheBox = [](const std::function<void(QWidget&)>& act) {
         QTimer::singleShot(0, [act] {
             QWidget* box = QApplication::activeModalWidget();
             if (!box) return ADD_FAILURE() << "no box open";
+            if (!Await([box] { return box->isActiveWindow() && box->focusWidget(); }))
+                ADD_FAILURE() << "the box never took the keys";
             act(*box);
             if (box->isVisible()) {
                 ADD_FAILURE() << "the box stayed open";
@@ -599,14 +698,83 @@ TEST(KeysAndTheFrameOfTheDesktopsBox, ReturnTakesTheDefaultAndTheCloseTheCloseAn
             }
         });
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.style);
-        actOnTheBox([](QWidget& box) { Key(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return); });
-        EXPECT_EQ(dg.host.AskQuestion("Go on?", c.style, false), c.onReturn);
-        actOnTheBox([](QWidget& box) { CloseThroughTheFrame(&box); });
-        EXPECT_EQ(dg.host.AskQuestion("Go on?", c.style, false), CloseAnswer(c.style));
+    const auto focusedButton = [](QWidget& box) { return qobject_cast<QPushButton*>(box.focusWidget()); };
+    for (const bool own : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(own ? "own window, style " : "desktop's box, style ") + std::to_string(c.style));
+            const size_t count = MessageButtons(c.style).size();
+            int opensOn = -1;
+            bool opensOnTheDefault = false;
+            actOnTheBox([&](QWidget& box) {
+                QPushButton* b = focusedButton(box);
+                opensOn = b ? AnswerOf(b) : -1;
+                opensOnTheDefault = b && b->isDefault() && DefaultsShown(box).size() == 1;
+                Key(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return);
+            });
+            EXPECT_EQ(dg.host.AskQuestion("Go on?", c.style, own), c.byDefault);
+            EXPECT_EQ(opensOn, c.byDefault);
+            EXPECT_TRUE(opensOnTheDefault);
+            // Tab once, twice ... round the buttons: each is answered once.
+            std::set<int> answered;
+            for (size_t tabs = 1; tabs <= count; ++tabs) {
+                SCOPED_TRACE(std::to_string(tabs) + " Tab");
+                int framed = -1;
+                bool framedAloneIsTheDefault = false;
+                actOnTheBox([&](QWidget& box) {
+                    for (size_t i = 0; i < tabs; ++i) test::DesktopGame::SendKey(box.focusWidget(), Qt::Key_Tab, "\t");
+                    QPushButton* b = focusedButton(box);
+                    if (!b) return ADD_FAILURE() << "the focus left the buttons";
+                    framed = AnswerOf(b);
+                    framedAloneIsTheDefault = b->isDefault() && DefaultsShown(box).size() == 1;
+                    Key(b, Qt::Key_Return);
+                });
+                const int answer = dg.host.AskQuestion("Go on?", c.style, own);
+                EXPECT_EQ(answer, framed);
+                EXPECT_TRUE(framedAloneIsTheDefault);
+                answered.insert(answer);
+                if (tabs == count) {
+                    EXPECT_EQ(answer, c.byDefault) << "Tab went round to the default button";
+                } else {
+                    EXPECT_NE(answer, c.byDefault);
+                }
+            }
+            EXPECT_EQ(answered.size(), count);
+            actOnTheBox([](QWidget& box) { CloseThroughTheFrame(&box); });
+            EXPECT_EQ(dg.host.AskQuestion("Go on?", c.style, own), CloseAnswer(c.style));
+        }
     }
     dg.host.SetScript(&dg.script);
+}
+
+// The main menu has no OK: Return presses its one push button where the player has put the
+// focus on it, "Start the New Game" without a game and "Return to the Game" during one.
+TEST(KeysOnTheMainMenu, ReturnPressesTheButtonWithTheFocus) {
+    SeededRandom rng(2024);
+    test::MenuGame mg(rng);
+    frmMenu& menu = mg.Menu();
+    bool stillOpen = false;
+    mg.RunMenu([&] {
+        mg.TypeName("Ann");
+        menu.cboMissionType->setCurrentIndex(0);
+        // Return where the focus is in the name box presses nothing.
+        menu.txtName->setFocus(Qt::TabFocusReason);
+        Key(menu.txtName->lineEdit(), Qt::Key_Return);
+        stillOpen = menu.isVisible() && !mg.st.GameRunning;
+        EXPECT_EQ(menu.cmdNewClose->text(), "<MENU0001>");
+        menu.cmdNewClose->setFocus(Qt::TabFocusReason);
+        Key(menu.cmdNewClose, Qt::Key_Return);
+    });
+    EXPECT_TRUE(stillOpen);
+    ASSERT_TRUE(mg.st.GameRunning) << "Return did not start the new game";
+    EXPECT_EQ(mg.script.questions, std::vector<std::string>{});
+    mg.RunMenu([&] {
+        EXPECT_EQ(menu.cmdNewClose->text(), "<MENU0007>");
+        menu.cmdNewClose->setFocus(Qt::TabFocusReason);
+        Key(menu.cmdNewClose, Qt::Key_Return);
+        EXPECT_FALSE(menu.isVisible()) << "Return did not take the player back to the game";
+    });
+    EXPECT_TRUE(mg.st.GameRunning);
+    EXPECT_EQ(mg.ended, 0);
 }
 
 }  // namespace
