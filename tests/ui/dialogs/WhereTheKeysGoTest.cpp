@@ -2,13 +2,15 @@
 // the focus on a control the player can see, marked as having it; a return to it leaves the
 // focus where the player left it; the picker's arrows move from the cell it opened on; the
 // library options' groups of options are one stop of Tab each, their arrows choose, and
-// Ctrl+Tab turns their pages.
+// Ctrl+Tab turns their pages; the energy-transfer bar shows its slider at either end.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTimer>
 #include <functional>
@@ -327,6 +329,49 @@ TEST_F(LibraryOptionsKeys, CtrlTabTurnsThePages) {
     EXPECT_NE(now, tabs);
     EXPECT_TRUE(now->isVisible()) << Focus();
     EXPECT_NE(now->objectName(), "cmdOK");
+}
+
+// The slider of the energy-transfer bar stands at one end as the dialog opens (the whole allowed
+// amount at the top, none at the bottom), against an arrow button of the same face: it is
+// marked so that it shows there.
+TEST(EnergyTransferBar, ItsSliderShowsAtEitherEnd) {
+    struct Case {
+        long allowed;
+        bool atTop;
+    };
+    const Case cases[] = {{250, true}, {3000, false}};  // 3000: all the ship's energy
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.allowed);
+        Table t;
+        t.Try(Form::frmDAM, [&](Table& tt) { RunTransferDialog(tt.dg.game, c.allowed, 3); },
+              [&](QWidget& w) {
+                  auto* bar = w.findChild<QScrollBar*>("vsbPower");
+                  ASSERT_TRUE(bar);
+                  QStyleOptionSlider opt;
+                  opt.initFrom(bar);
+                  opt.subControls = QStyle::SC_All;
+                  opt.orientation = bar->orientation();
+                  opt.minimum = bar->minimum();
+                  opt.maximum = bar->maximum();
+                  opt.sliderPosition = bar->sliderPosition();
+                  opt.sliderValue = bar->value();
+                  opt.singleStep = bar->singleStep();
+                  opt.pageStep = bar->pageStep();
+                  const QRect groove =
+                      bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);
+                  const QRect slider =
+                      bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+                  ASSERT_FALSE(slider.isEmpty());
+                  EXPECT_EQ(slider.top() == groove.top(), c.atTop);
+                  EXPECT_EQ(slider.bottom() == groove.bottom(), !c.atTop);
+                  const QImage drawn = bar->grab().toImage();
+                  int marked = 0;
+                  const QRect inside = slider.adjusted(2, 2, -2, -2);
+                  for (int y = inside.top(); y <= inside.bottom(); ++y)
+                      for (int x = inside.left(); x <= inside.right(); ++x) marked += qGray(drawn.pixel(x, y)) < 200;
+                  EXPECT_GT(marked, 0) << "the slider looks like the arrow button beside it";
+              });
+    }
 }
 
 }  // namespace
