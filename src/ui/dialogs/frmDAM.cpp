@@ -33,8 +33,8 @@ public:
         const bool vertical = bar->orientation == Qt::Vertical;
         if ((vertical ? slider.height() : slider.width()) < 12) return;
         painter->save();
-        painter->setPen(option->palette.color(
-            bar->state & State_Enabled ? QPalette::Active : QPalette::Disabled, QPalette::Dark));
+        painter->setPen(
+            option->palette.color(bar->state & State_Enabled ? QPalette::Active : QPalette::Disabled, QPalette::Dark));
         const QPoint mid = slider.center();
         for (int d = -3; d <= 3; d += 3) {
             if (vertical)

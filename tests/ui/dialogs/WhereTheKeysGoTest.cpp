@@ -76,8 +76,7 @@ struct Table {
         bool ran = false;
         const auto trial = [&] {
             ran = true;
-            ASSERT_TRUE(WaitUntil([&] { return IsActive(*w); }))
-                << "the window did not become active";
+            ASSERT_TRUE(WaitUntil([&] { return IsActive(*w); })) << "the window did not become active";
             act(*w);
         };
         dg.script.modal[form] = [&](QDialog& d) {
@@ -178,7 +177,6 @@ class DialogOpening : public ::testing::TestWithParam<Opening> {};
 TEST_P(DialogOpening, PutsTheFocusOnAVisibleControlThatShowsIt) {
     const Opening& o = GetParam();
     Table t;
-    t.dg.script.answers.assign(4, kNo);  // the calculator's Accept would offer to set the course
     t.Try(o.form, o.open, [&](QWidget& w) {
         QWidget* focus = w.focusWidget();
         ASSERT_EQ(NameOf(focus), o.focus);
@@ -189,12 +187,13 @@ TEST_P(DialogOpening, PutsTheFocusOnAVisibleControlThatShowsIt) {
         EXPECT_TRUE(w.rect().contains(at)) << "at " << at.x() << "," << at.y();
         EXPECT_TRUE(WearsTheFocus(focus)) << "no focus frame";
     });
-    t.dg.script.answers.clear();
     t.dg.script.notices.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogOpening, ::testing::ValuesIn(Openings()),
-                         [](const ::testing::TestParamInfo<Opening>& info) { return std::string(Name(info.param.form)); });
+                         [](const ::testing::TestParamInfo<Opening>& info) {
+                             return std::string(Name(info.param.form));
+                         });
 
 // The phaser dialog opened again comes up with the focus on the plan wherever the player left it
 // before; coming back to it from the scan (where targets are picked) leaves the focus alone.
@@ -235,28 +234,28 @@ TEST(QuadrantPickerKeys, ArrowsMoveFromTheCellItOpensOn) {
     };
     // The ship is in quadrant (4, 4) and sector (4, 4): cell 27 cannot be chosen.
     const Case cases[] = {
-        {true, "4,5", 28, Qt::Key_Right, 29},  {true, "4,5", 28, Qt::Key_Down, 36},
-        {true, "4,5", 28, Qt::Key_Up, 20},     {true, "4,3", 26, Qt::Key_Right, 28},
-        {true, "4,4", 28, Qt::Key_Left, 26},   {true, "1,1", 0, Qt::Key_Left, 0},
-        {false, "2,7", 14, Qt::Key_Left, 13},  {false, "8,8", 63, Qt::Key_Down, 63},
+        {true, "4,5", 28, Qt::Key_Right, 29}, {true, "4,5", 28, Qt::Key_Down, 36},  {true, "4,5", 28, Qt::Key_Up, 20},
+        {true, "4,3", 26, Qt::Key_Right, 28}, {true, "4,4", 28, Qt::Key_Left, 26},  {true, "1,1", 0, Qt::Key_Left, 0},
+        {false, "2,7", 14, Qt::Key_Left, 13}, {false, "8,8", 63, Qt::Key_Down, 63},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.quadrant ? "quadrant " : "sector ") + c.target);
         Table t;
-        t.Try(Form::frmQuadSelect,
-              [&](Table& tt) {
-                  tt.dg.host.ShowForm(Form::frmTargetCalculator);
-                  (c.quadrant ? tt.s.TargetQuadText : tt.s.TargetSectText) = c.target;
-                  tt.dg.Click(Form::frmTargetCalculator, c.quadrant ? "lblQuad" : "lblSect");
-              },
-              [&](QWidget& w) {
-                  const auto cell = [](int i) { return "optQS(" + std::to_string(i) + ")"; };
-                  EXPECT_EQ(NameOf(w.focusWidget()), cell(c.opensOn));
-                  Press(c.key);
-                  EXPECT_EQ(NameOf(w.focusWidget()), cell(c.movesTo));
-                  EXPECT_TRUE(w.isVisible());
-                  EXPECT_EQ(t.s.QuadSelect.Selected, -1);
-              });
+        t.Try(
+            Form::frmQuadSelect,
+            [&](Table& tt) {
+                tt.dg.host.ShowForm(Form::frmTargetCalculator);
+                (c.quadrant ? tt.s.TargetQuadText : tt.s.TargetSectText) = c.target;
+                tt.dg.Click(Form::frmTargetCalculator, c.quadrant ? "lblQuad" : "lblSect");
+            },
+            [&](QWidget& w) {
+                const auto cell = [](int i) { return "optQS(" + std::to_string(i) + ")"; };
+                EXPECT_EQ(NameOf(w.focusWidget()), cell(c.opensOn));
+                Press(c.key);
+                EXPECT_EQ(NameOf(w.focusWidget()), cell(c.movesTo));
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_EQ(t.s.QuadSelect.Selected, -1);
+            });
         EXPECT_EQ(t.dg.script.modals.size(), 1u);
     }
 }
@@ -343,34 +342,35 @@ TEST(EnergyTransferBar, ItsSliderShowsAtEitherEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.allowed);
         Table t;
-        t.Try(Form::frmDAM, [&](Table& tt) { RunTransferDialog(tt.dg.game, c.allowed, 3); },
-              [&](QWidget& w) {
-                  auto* bar = w.findChild<QScrollBar*>("vsbPower");
-                  ASSERT_TRUE(bar);
-                  QStyleOptionSlider opt;
-                  opt.initFrom(bar);
-                  opt.subControls = QStyle::SC_All;
-                  opt.orientation = bar->orientation();
-                  opt.minimum = bar->minimum();
-                  opt.maximum = bar->maximum();
-                  opt.sliderPosition = bar->sliderPosition();
-                  opt.sliderValue = bar->value();
-                  opt.singleStep = bar->singleStep();
-                  opt.pageStep = bar->pageStep();
-                  const QRect groove =
-                      bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);
-                  const QRect slider =
-                      bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
-                  ASSERT_FALSE(slider.isEmpty());
-                  EXPECT_EQ(slider.top() == groove.top(), c.atTop);
-                  EXPECT_EQ(slider.bottom() == groove.bottom(), !c.atTop);
-                  const QImage drawn = bar->grab().toImage();
-                  int marked = 0;
-                  const QRect inside = slider.adjusted(2, 2, -2, -2);
-                  for (int y = inside.top(); y <= inside.bottom(); ++y)
-                      for (int x = inside.left(); x <= inside.right(); ++x) marked += qGray(drawn.pixel(x, y)) < 200;
-                  EXPECT_GT(marked, 0) << "the slider looks like the arrow button beside it";
-              });
+        t.Try(
+            Form::frmDAM, [&](Table& tt) { RunTransferDialog(tt.dg.game, c.allowed, 3); },
+            [&](QWidget& w) {
+                auto* bar = w.findChild<QScrollBar*>("vsbPower");
+                ASSERT_TRUE(bar);
+                QStyleOptionSlider opt;
+                opt.initFrom(bar);
+                opt.subControls = QStyle::SC_All;
+                opt.orientation = bar->orientation();
+                opt.minimum = bar->minimum();
+                opt.maximum = bar->maximum();
+                opt.sliderPosition = bar->sliderPosition();
+                opt.sliderValue = bar->value();
+                opt.singleStep = bar->singleStep();
+                opt.pageStep = bar->pageStep();
+                const QRect groove =
+                    bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);
+                const QRect slider =
+                    bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+                ASSERT_FALSE(slider.isEmpty());
+                EXPECT_EQ(slider.top() == groove.top(), c.atTop);
+                EXPECT_EQ(slider.bottom() == groove.bottom(), !c.atTop);
+                const QImage drawn = bar->grab().toImage();
+                int marked = 0;
+                const QRect inside = slider.adjusted(2, 2, -2, -2);
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    for (int x = inside.left(); x <= inside.right(); ++x) marked += qGray(drawn.pixel(x, y)) < 200;
+                EXPECT_GT(marked, 0) << "the slider looks like the arrow button beside it";
+            });
     }
 }
 
