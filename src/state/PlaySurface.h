@@ -107,8 +107,9 @@ struct SectorInfoBox {
 };
 
 // The quadrant picker (frmQuadSelect): an 8 x 8 grid of option buttons, cell (row - 1) x 8 +
-// col - 1. The opener sets the caption and the disabled cell and reads the selection back;
-// -1 is none (the choice was abandoned).
+// col - 1. The opener sets the caption, the disabled cell and the cell the player's keys start
+// from (its current choice; -1 none), and reads the selection back; -1 is none (the choice was
+// abandoned).
 struct QuadrantPicker {
     std::string Caption;
     std::array<bool, 64> Enabled = [] {
@@ -116,6 +117,7 @@ struct QuadrantPicker {
         all.fill(true);
         return all;
     }();
+    int Start = -1;
     int Selected = -1;
 };
 

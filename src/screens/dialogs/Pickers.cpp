@@ -16,4 +16,13 @@ void QuadSelectClose(Game& g) {
     g.host.HideForm(Form::frmQuadSelect);
 }
 
+int QuadSelectFocusCell(const QuadrantPicker& picker) {
+    const int start = picker.Start >= 0 && picker.Start < 64 ? picker.Start : 0;
+    for (int i = 0; i < 64; ++i) {
+        const int cell = (start + i) % 64;
+        if (picker.Enabled[static_cast<size_t>(cell)]) return cell;
+    }
+    return -1;
+}
+
 }  // namespace kv

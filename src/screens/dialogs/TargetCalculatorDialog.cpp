@@ -23,6 +23,13 @@ void ClearAll(GameState& s) {
 
 void Shown(Game& g) { g.host.Refresh(View::TargetCalculator); }
 
+// The cell index of a target text (its first character the row, its last the column), or -1.
+int CellOfText(const std::string& text) {
+    if (text.empty()) return -1;
+    const int row = text.front() - '0', col = text.back() - '0';
+    return row >= 1 && row <= 8 && col >= 1 && col <= 8 ? (row - 1) * 8 + col - 1 : -1;
+}
+
 // The quadrant of base 0..3 (0 the Zarvoni starbase), and whether the player may aim at it.
 struct BaseQuadrant {
     int row = 0, col = 0;
@@ -113,6 +120,7 @@ void TakePickedCell(Game& g, bool quadrant, std::optional<int> cell) {
 void PickTargetCell(Game& g, bool quadrant) {
     QuadrantPicker& picker = g.st.QuadSelect;
     picker.Caption = g.Text(TargetPickerCaptionKey(quadrant));
+    picker.Start = CellOfText(quadrant ? g.st.TargetQuadText : g.st.TargetSectText);
     const int ship = TargetPickerShipCell(g.st, quadrant);
     const bool shipCell = ship >= 0 && ship <= 63;
     if (shipCell) picker.Enabled[static_cast<size_t>(ship)] = false;

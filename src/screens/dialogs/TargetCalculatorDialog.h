@@ -36,8 +36,9 @@ void TargetCalculatorHelp(Game& g);
 const char* TargetPickerCaptionKey(bool quadrant);
 int TargetPickerShipCell(const GameState& s, bool quadrant);
 void TakePickedCell(Game& g, bool quadrant, std::optional<int> cell);
-// A click on the quadrant (or sector) text: the picker opened modally with its caption and the
-// ship's own cell disabled (enabled again afterwards), and its pick taken as above.
+// A click on the quadrant (or sector) text: the picker opened modally with its caption, the
+// ship's own cell disabled (enabled again afterwards) and the keys starting from the cell the
+// text shows, and its pick taken as above.
 void PickTargetCell(Game& g, bool quadrant);
 
 // The option buttons. A base (0 the Zarvoni starbase, 1..3 the player's) is refused while the

@@ -1,7 +1,11 @@
 #include "ui/dialogs/frmDAM.h"
 
 #include <QLayout>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QSignalBlocker>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 
 #include "screens/dialogs/TransferDialog.h"
 #include "state/Game.h"
@@ -10,6 +14,39 @@
 #include "ui_frmDAM.h"
 
 namespace kv {
+namespace {
+
+// The style draws the slider of a scroll bar in the face colour of its arrow buttons, and this
+// bar opens with its slider against one of them (at the whole allowed amount, or at none): there
+// it cannot be told from the button, and the bar looks as if it had no slider. A grip of three
+// lines across the middle of the slider marks it; a bar with no amount to choose has none.
+class SliderGrip : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || bar->minimum == bar->maximum) return;
+        const QRect slider = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        const bool vertical = bar->orientation == Qt::Vertical;
+        if ((vertical ? slider.height() : slider.width()) < 12) return;
+        painter->save();
+        painter->setPen(
+            option->palette.color(bar->state & State_Enabled ? QPalette::Active : QPalette::Disabled, QPalette::Dark));
+        const QPoint mid = slider.center();
+        for (int d = -3; d <= 3; d += 3) {
+            if (vertical)
+                painter->drawLine(slider.left() + 3, mid.y() + d, slider.right() - 3, mid.y() + d);
+            else
+                painter->drawLine(mid.x() + d, slider.top() + 3, mid.x() + d, slider.bottom() - 3);
+        }
+        painter->restore();
+    }
+};
+
+}  // namespace
 
 frmDAM::frmDAM(Game& game, QtHost& h)
     : CommandDialog(game, h, Form::frmDAM, "DamCap"), ui_(std::make_unique<Ui::frmDAM>()) {
@@ -21,6 +58,9 @@ frmDAM::frmDAM(Game& game, QtHost& h)
     txtPower = ui_->txtPower;
     // The top of the bar is the largest amount: amount = Max - Value.
     vsbPower = ui_->vsbPower;
+    auto* grip = new SliderGrip(QStyleFactory::create(vsbPower->style()->name()));
+    grip->setParent(vsbPower);
+    vsbPower->setStyle(grip);
     TakeBarKeys(vsbPower);
     cmdAccept = ui_->cmdAccept;
     cmdCancel = ui_->cmdCancel;

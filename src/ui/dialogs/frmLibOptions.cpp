@@ -1,5 +1,6 @@
 #include "ui/dialogs/frmLibOptions.h"
 
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -53,6 +54,12 @@ void frmLibOptions::TakeControls() {
     hsbPZSBPerTurn = ui_->hsbPZSBPerTurn;
     TakeBarKeys(vsbReserve);
     TakeBarKeys(hsbPZSBPerTurn);
+    TakeOptionKeys({optShLevel[1], optShLevel[2], optShLevel[3]});
+    TakeOptionKeys({optShFrequency.begin(), optShFrequency.end()});
+    TakeOptionKeys({optPK.begin(), optPK.end()});
+    TakeOptionKeys({optTZ.begin(), optTZ.end()});
+    TakeOptionKeys({optTS.begin(), optTS.end()});
+    TakeOptionKeys({optTZSB.begin(), optTZSB.end()});
     lblPZSBPerTurn = ui_->lblPZSBPerTurn;
     chkTS = ui_->chkTS;
     lblSit = ui_->lblSit;
@@ -190,6 +197,23 @@ void frmLibOptions::cmdApply_Click() { LibOptionsApply(g); }
 void frmLibOptions::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) Centre();
     CommandDialog::showEvent(e);
+    if (!e->spontaneous()) FocusForKeys(FirstTabStop(this));
+}
+
+// Ctrl+Tab turns to the next page, Ctrl+Shift+Tab to the one before, round the ends, wherever the
+// focus stands. The focus on the page turned away from goes to the first stop of the new page.
+void frmLibOptions::keyPressEvent(QKeyEvent* e) {
+    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    if (!tab || !(e->modifiers() & Qt::ControlModifier)) return CommandDialog::keyPressEvent(e);
+    const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+    const int count = TabStrip1->count();
+    const QWidget* focus = focusWidget();
+    const bool onPage =
+        focus && std::any_of(picTab.begin(), picTab.end(), [focus](QWidget* p) { return p->isAncestorOf(focus); });
+    TabStrip1->setCurrentIndex((TabStrip1->currentIndex() + (back ? count - 1 : 1)) % count);
+    if (!onPage) return;
+    for (QWidget* p : picTab)
+        if (p->isVisible()) FocusForKeys(FirstTabStop(this, p));
 }
 
 void frmLibOptions::Form_Activate() {

@@ -75,9 +75,11 @@ public:
     QPushButton *cmdOK, *cmdCancel, *cmdApply;
 
 protected:
-    // Each opening comes up in the middle of the desktop; a return to the open dialog leaves it
-    // where the player put it.
+    // Each opening comes up in the middle of the desktop with the focus on the first stop of
+    // Tab; a return to the open dialog leaves it where the player put it, the focus as it was.
     void showEvent(QShowEvent* e) override;
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // Takes the layout's controls and gives them their captions from the language file.

@@ -1,5 +1,7 @@
 #include "ui/dialogs/frmPHA.h"
 
+#include <QShowEvent>
+
 #include "screens/dialogs/PhaserDialog.h"
 #include "state/Game.h"
 #include "ui/dialogs/ControlMoves.h"
@@ -31,6 +33,7 @@ frmPHA::frmPHA(Game& game, QtHost& h)
     cmdCancel = ui_->cmdCancel;
     SetUpPlanList(lstFire, true);
     SetUpPlanList(lstPrevious, false);
+    ShowFocusFrame(lstFire);  // a list shows no focus of its own
 
     connect(lstFire, &QListWidget::itemSelectionChanged, this, Handler([this] { lstFire_Click(); }));
     connect(cmdAdd, &QPushButton::clicked, this, Handler([this] { cmdAdd_Click(); }));
@@ -73,6 +76,11 @@ void frmPHA::Form_Load() {
 }
 
 frmPHA::~frmPHA() = default;
+
+void frmPHA::showEvent(QShowEvent* e) {
+    CommandDialog::showEvent(e);
+    if (!e->spontaneous()) FocusForKeys(FirstTabStop(this));
+}
 
 void frmPHA::Form_Activate() {
     PhaserDialogActivate(g, g.st.SectorFrames);

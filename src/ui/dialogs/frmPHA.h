@@ -49,6 +49,10 @@ public:
     QPushButton *cmdAdd, *cmdRemove, *cmdClearAll, *cmdSelectAll, *cmdInfo, *cmdPrevious;
     QPushButton *cmdKill, *cmdDisable, *cmdOther, *cmdAutoTarget, *cmdAccept, *cmdCancel;
 
+protected:
+    // Each opening puts the focus on the plan; a return from the scan leaves it where it was.
+    void showEvent(QShowEvent* e) override;
+
 private:
     std::unique_ptr<Ui::frmPHA> ui_;
     void lstFire_Click();

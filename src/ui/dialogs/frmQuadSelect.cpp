@@ -1,5 +1,7 @@
 #include "ui/dialogs/frmQuadSelect.h"
 
+#include <QShowEvent>
+
 #include "screens/dialogs/Pickers.h"
 #include "ui/host/QtHost.h"
 #include "ui/host/WindowArranger.h"
@@ -12,6 +14,7 @@ frmQuadSelect::frmQuadSelect(Game& g, QtHost& host, QWidget* parent)
     : QDialog(parent), g_(g), host_(host), ui_(std::make_unique<Ui::frmQuadSelect>()) {
     ui_->setupUi(this);
     cmdKeepFocus = ui_->cmdKeepFocus;
+    cmdKeepFocus->setFocusPolicy(Qt::NoFocus);  // the window gives it the focus; Tab never stops at it
     for (int i = 0; i < 64; ++i) {
         // The layout file names the array's elements as identifiers ("optQS_12_"); the window
         // gives them their element names ("optQS(12)").
@@ -29,9 +32,13 @@ frmQuadSelect::~frmQuadSelect() = default;
 
 void frmQuadSelect::Form_Load() { CentreOnDesktop(this); }
 
+// Each opening: the focus on the cell the opener starts the keys from, marked, so that the arrows
+// move from there one cell a press.
 void frmQuadSelect::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Form_Activate();
+    const int cell = QuadSelectFocusCell(g_.st.QuadSelect);
+    if (cell >= 0 && !e->spontaneous()) FocusForKeys(optQS[static_cast<size_t>(cell)]);
 }
 
 // The opening is no action of the player's: it runs inside the opener's.

@@ -1,5 +1,7 @@
 #include "ui/dialogs/frmTOR.h"
 
+#include <QShowEvent>
+
 #include "screens/dialogs/TorpedoDialog.h"
 #include "state/Game.h"
 #include "ui/dialogs/ControlMoves.h"
@@ -28,6 +30,7 @@ frmTOR::frmTOR(Game& game, QtHost& h)
     cmdCancel = ui_->cmdCancel;
     SetUpPlanList(lstFire, true);
     SetUpPlanList(lstPrevious, false);
+    ShowFocusFrame(lstFire);  // a list shows no focus of its own
     // Auto Target keeps its place while Switch Class is hidden.
     QSizePolicy keep = cmdSwitchClass->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -72,6 +75,11 @@ void frmTOR::Form_Load() {
 }
 
 frmTOR::~frmTOR() = default;
+
+void frmTOR::showEvent(QShowEvent* e) {
+    CommandDialog::showEvent(e);
+    if (!e->spontaneous()) FocusForKeys(FirstTabStop(this));
+}
 
 void frmTOR::Form_Activate() {
     TorpedoDialogActivate(g, g.st.SectorFrames);

@@ -43,6 +43,10 @@ public:
     QPushButton *cmdAdd, *cmdEdit, *cmdRemove, *cmdClearAll, *cmdSelectAll, *cmdSwitchClass;
     QPushButton *cmdInfo, *cmdAutoTarget, *cmdPrevious, *cmdAccept, *cmdCancel;
 
+protected:
+    // Each opening puts the focus on the plan; a return from the scan leaves it where it was.
+    void showEvent(QShowEvent* e) override;
+
 private:
     std::unique_ptr<Ui::frmTOR> ui_;
     void cmdEdit_Click();

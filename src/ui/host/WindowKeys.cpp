@@ -1,6 +1,7 @@
 #include "ui/host/WindowKeys.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -220,6 +221,90 @@ void TakeBarKeys(QScrollBar* bar) {
     bar->setFocusPolicy(Qt::StrongFocus);
     new MarkFocus(bar);
     if (bar->orientation() == Qt::Horizontal) new ArrowSides(bar);
+}
+
+namespace {
+
+// The arrow keys on option buttons that choose one thing, and their one stop of Tab.
+class OptionKeys : public QObject {
+public:
+    explicit OptionKeys(const std::vector<QAbstractButton*>& options)
+        : QObject(options.front()), group_(new QButtonGroup(this)) {
+        group_->setExclusive(false);
+        for (QAbstractButton* b : options) {
+            options_.emplace_back(b);
+            group_->addButton(b);
+            b->installEventFilter(this);
+        }
+        // The group tells of every change of a check, also of one made with the button's own
+        // signals blocked.
+        connect(group_, &QButtonGroup::buttonToggled, this, [this] { Settle(); });
+        Settle();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        int step = 0;
+        switch (k->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Left: step = -1; break;
+            case Qt::Key_Down:
+            case Qt::Key_Right: step = 1; break;
+            default: return false;
+        }
+        const int count = static_cast<int>(options_.size());
+        int at = 0;
+        while (at < count && options_[static_cast<size_t>(at)] != watched) ++at;
+        for (int i = at + step; i >= 0 && i < count; i += step) {
+            QAbstractButton* b = options_[static_cast<size_t>(i)];
+            if (!b || !b->isEnabled() || !b->isVisibleTo(b->window())) continue;
+            b->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            if (!b->isChecked()) b->click();
+            break;
+        }
+        return true;  // the arrows stay within the group
+    }
+
+private:
+    void Settle() {
+        QAbstractButton* stop = nullptr;
+        for (QAbstractButton* b : options_)
+            if (b && b->isChecked()) {
+                stop = b;
+                break;
+            }
+        if (!stop) stop = options_.front();
+        for (QAbstractButton* b : options_)
+            if (b) b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+
+    QButtonGroup* group_;
+    std::vector<QPointer<QAbstractButton>> options_;
+};
+
+}  // namespace
+
+void FocusForKeys(QWidget* control) {
+    if (!control) return;
+    control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    control->setFocus(Qt::OtherFocusReason);
+    control->update();
+}
+
+QWidget* FirstTabStop(QWidget* window, const QWidget* within) {
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || w->window() != window) continue;
+        if (within && !within->isAncestorOf(w)) continue;
+        if (w->isVisibleTo(window) && w->isEnabled() && !w->size().isEmpty()) return w;
+    }
+    return nullptr;
+}
+
+void TakeOptionKeys(const std::vector<QAbstractButton*>& options) {
+    if (!options.empty()) new OptionKeys(options);
 }
 
 }  // namespace kv

@@ -14,6 +14,7 @@
 // is the desktop's request as well as the program's own close().
 #include <QAbstractButton>
 #include <functional>
+#include <vector>
 
 class QScrollBar;
 class QWidget;
@@ -53,5 +54,24 @@ void SetTabStop(QWidget* control, bool stop);
 // Marks a control with the dotted frame while it holds the focus, for a control that takes its
 // keys itself and whose look shows no focus of its own (a cell of a painted grid).
 void ShowFocusFrame(QWidget* control);
+
+}  // namespace kv
+
+namespace kv {
+
+// Puts the focus on the control and has the window show where it is. The style draws the focus
+// frame of a button, an option or a tab only once the keys have moved the focus in a window; a
+// window that opens with the focus placed for the player's keys shows the frame at once.
+void FocusForKeys(QWidget* control);
+
+// The first control that Tab stops at in the window, or among the children of `within`: one
+// shown, enabled and of some size. nullptr when there is none.
+QWidget* FirstTabStop(QWidget* window, const QWidget* within = nullptr);
+
+// Option buttons that choose one thing among them: one stop of Tab, at the button that is
+// checked (the first while none is), and the arrow keys choose among them as a click chooses,
+// Up and Left the one before, Down and Right the one after (none past either end), the focus
+// going with the choice. The stop follows the checked button however the window sets it.
+void TakeOptionKeys(const std::vector<QAbstractButton*>& options);
 
 }  // namespace kv

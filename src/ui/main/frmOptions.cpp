@@ -447,11 +447,13 @@ void frmOptions::cmdSelectPicture_Click() {
     FocusFirstPage();
 }
 
-// Each coming up: the configuration in use, and the copy Cancel goes back to. (Chosen again while
-// it is open, the dialog comes up without a show: OptionsCommand takes the copy then.)
+// Each coming up: the configuration in use, and the copy Cancel goes back to, with the focus on
+// the first stop of Tab (the page tabs). (Chosen again while it is open, the dialog comes up
+// without a show: OptionsCommand takes the copy then, and the focus stays where it was.)
 void frmOptions::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
+    FocusForKeys(FirstTabStop(this));
     Form_Activate();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/computer/Navigation.h"
 #include "screens/dialogs/GalaxyChart.h"
@@ -141,6 +142,29 @@ TEST_F(NavAndChartTest, QuadrantPickerStartsEmptyAndCloseLeavesNothing) {
     QuadSelectClick(tg.game, 21);
     QuadSelectClose(tg.game);
     EXPECT_EQ(s.QuadSelect.Selected, -1);
+}
+
+// The picker's keys start from the opener's cell, or from the next cell after it that can be
+// chosen (round the end of the grid); with none given, from the first that can be chosen.
+TEST_F(NavAndChartTest, QuadrantPickerKeysStartFromTheOpenersCell) {
+    struct Case {
+        int start;
+        std::vector<int> disabled;
+        int focus;
+    };
+    const Case cases[] = {
+        {28, {27}, 28}, {27, {27}, 28}, {63, {63}, 0}, {-1, {}, 0}, {-1, {0}, 1}, {70, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        QuadrantPicker picker;
+        picker.Start = c.start;
+        for (int i : c.disabled) picker.Enabled[static_cast<size_t>(i)] = false;
+        EXPECT_EQ(QuadSelectFocusCell(picker), c.focus);
+    }
+    QuadrantPicker none;
+    none.Enabled.fill(false);
+    EXPECT_EQ(QuadSelectFocusCell(none), -1);
 }
 
 }  // namespace

@@ -220,6 +220,7 @@ TEST_F(TargetCalculatorDialogTest, ThePickerOffersEveryCellButTheShipsOwn) {
         bool shipDisabled = false;
         tg.host.modal[Form::frmQuadSelect] = [&] {
             EXPECT_EQ(s.QuadSelect.Caption, c.quadrant ? "<TARGET0004>" : "<TARGET0005>");
+            EXPECT_EQ(s.QuadSelect.Start, c.quadrant ? 54 : 9);  // the keys start from the text's cell
             shipDisabled = !s.QuadSelect.Enabled[static_cast<size_t>(ship)];
             s.QuadSelect.Selected = c.pick;
             return kOK;

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -395,10 +396,10 @@ TEST_P(KeysAndTheFrame, DoWhatTheWindowGivesThem) {
 
 
 // The controls a player sets or presses: buttons, boxes, bars, spinners, lists and tab strips.
-// Not a list's header, a button of no size that only keeps the focus, nor the buttons of the
-// info window's own drawn title bar (they stand for the frame's).
+// Not a list's header, a button too small to see that only keeps the focus, nor the buttons of
+// the info window's own drawn title bar (they stand for the frame's).
 bool PlayerSets(QWidget* c) {
-    if (!c->isVisible() || !c->isEnabled() || c->size().isEmpty()) return false;
+    if (!c->isVisible() || !c->isEnabled() || c->width() < 6 || c->height() < 6) return false;
     if (c->objectName() == "cmdMinimize" || c->objectName() == "cmdClose") {
         if (c->window()->objectName() == "frmInfo") return false;
     }
@@ -443,10 +444,12 @@ std::set<QWidget*> TabRound(QWidget& w) {
 bool Reached(QWidget* c, const std::set<QWidget*>& reached) {
     if (reached.count(c) || (c->focusProxy() && reached.count(c->focusProxy()))) return true;
     auto* option = qobject_cast<QRadioButton*>(c);
-    if (!option || !option->autoExclusive()) return false;
+    if (!option) return false;
     for (QWidget* other : reached) {
         auto* o = qobject_cast<QRadioButton*>(other);
-        if (o && o->autoExclusive() && o->parentWidget() == c->parentWidget()) return true;
+        if (!o) continue;
+        if (option->group() && o->group() == option->group()) return true;
+        if (option->autoExclusive() && o->autoExclusive() && o->parentWidget() == c->parentWidget()) return true;
     }
     return false;
 }

@@ -1,0 +1,378 @@
+// Where the keys go as a dialog opens and while the player uses it: a dialog opened afresh has
+// the focus on a control the player can see, marked as having it; a return to it leaves the
+// focus where the player left it; the picker's arrows move from the cell it opened on; the
+// library options' groups of options are one stop of Tab each, their arrows choose, and
+// Ctrl+Tab turns their pages; the energy-transfer bar shows its slider at either end.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTabBar>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/computer/Navigation.h"
+#include "engine/turn/Retrofit.h"
+#include "screens/dialogs/TransferDialog.h"
+#include "state/FileDialogSetup.h"
+#include "state/NumberDialog.h"
+#include "ui/support/PlaySurfaceGame.h"
+
+namespace kv {
+namespace {
+
+// Lets the events run until `done` holds, for at most ten seconds.
+bool WaitUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 10000) return false;
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+bool IsActive(const QWidget& w) { return QApplication::activeWindow() == &w && w.focusWidget(); }
+
+// The name of a control, or of the control it stands in for (a tab widget's own tab bar).
+std::string NameOf(const QWidget* c) {
+    if (!c) return "(none)";
+    if (c->objectName().startsWith("qt_") && c->parentWidget() && c->parentWidget()->focusProxy() == c)
+        return c->parentWidget()->objectName().toStdString();
+    return c->objectName().toStdString();
+}
+
+// A key pressed and let go where the desktop sends it: to the control that has the focus.
+void Press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* to = QApplication::focusWidget();
+    ASSERT_TRUE(to) << "nothing has the focus";
+    const QString text = key == Qt::Key_Tab || key == Qt::Key_Backtab ? QStringLiteral("\t") : QString();
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(to, &press);
+    if (QWidget* now = QApplication::focusWidget()) {
+        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+        QApplication::sendEvent(now, &release);
+    }
+}
+
+struct Table {
+    ConstantRandom rng{0.5f};
+    test::PlaySurfaceGame dg{rng};
+    GameState& s = dg.st;
+
+    // Opens the window with `open` (a modal one is acted on while it is up, then closed), waits
+    // until it is the active window, then runs `act` on it.
+    void Try(Form form, const std::function<void(Table&)>& open, const std::function<void(QWidget&)>& act) {
+        QWidget* w = dg.host.FormWindow(form);
+        ASSERT_TRUE(w);
+        bool ran = false;
+        const auto trial = [&] {
+            ran = true;
+            ASSERT_TRUE(WaitUntil([&] { return IsActive(*w); })) << "the window did not become active";
+            act(*w);
+        };
+        dg.script.modal[form] = [&](QDialog& d) {
+            trial();
+            d.hide();
+        };
+        open(*this);
+        if (!ran) {
+            ASSERT_TRUE(w->isVisible()) << "the window did not open";
+            trial();
+            w->hide();
+        }
+        dg.script.modal.erase(form);
+    }
+};
+
+// The control shows that it has the focus: it looks otherwise once the focus has gone.
+bool WearsTheFocus(QWidget* c) {
+    const QImage with = c->grab().toImage();
+    c->clearFocus();
+    const QImage without = c->grab().toImage();
+    c->setFocus();
+    return with != without;
+}
+
+struct Opening {
+    Form form;
+    std::function<void(Table&)> open;
+    const char* focus;  // the control that has the focus once it is open
+};
+
+std::function<void(Table&)> Shown(Form f) {
+    return [f](Table& t) { t.dg.host.ShowForm(f); };
+}
+std::function<void(Table&)> Modal(Form f) {
+    return [f](Table& t) { t.dg.host.RunModal(f); };
+}
+
+std::vector<Opening> Openings() {
+    return {
+        {Form::frmPHA, Shown(Form::frmPHA), "lstFire"},
+        {Form::frmTOR, Shown(Form::frmTOR), "lstFire"},
+        {Form::frmLibOptions, Shown(Form::frmLibOptions), "TabStrip1"},
+        {Form::frmOptions, Shown(Form::frmOptions), "TabStrip1"},
+        // The picker opens on the cell of the target the calculator shows.
+        {Form::frmQuadSelect,
+         [](Table& t) {
+             t.dg.host.ShowForm(Form::frmTargetCalculator);
+             t.s.TargetQuadText = "4,5";
+             t.dg.Click(Form::frmTargetCalculator, "lblQuad");
+         },
+         "optQS(28)"},
+        {Form::frmTargetCalculator, Shown(Form::frmTargetCalculator), "lblQuad"},
+        {Form::frmNAV, [](Table& t) { SetupNavDialog(t.dg.game, 8.0f); }, "txtCourse"},
+        {Form::frmPRO, Modal(Form::frmPRO), "txtCourse"},
+        {Form::frmSHE, Modal(Form::frmSHE), "txtShields"},
+        {Form::frmDAM, [](Table& t) { RunTransferDialog(t.dg.game, 250, 3); }, "txtPower"},
+        {Form::frmDES, Modal(Form::frmDES), "lblTime"},
+        {Form::frmGetNumber,
+         [](Table& t) {
+             Single value = 10, factor = 1;
+             SetupNumberDialog(t.dg.game, "How much?", "Energy", "units", value, 0, 100, factor);
+         },
+         "txtNumber"},
+        {Form::frmFile,
+         [](Table& t) {
+             t.dg.script.fileWindow = true;
+             SetFileDialogMode(t.dg.game, FileDialogMode::Load);
+         },
+         "txtFile"},
+        {Form::frmStars,
+         [](Table& t) {
+             SolarSystemRecord& r = t.s.StarSystem(3, 5, 1);
+             r.SetName("Vesta");
+             r.SectorRow = 2, r.SectorCol = 7;
+             r.SystemValue3 = 1250;
+             t.s.Galaxy[3][5] = 1;
+             t.dg.host.RunModal(Form::frmStars);
+         },
+         "lstStars"},
+        {Form::frmRetrofit,
+         [](Table& t) {
+             t.s.RetrofitSlots[3] = 2;
+             ShowRetrofitSlot(t.dg.game, 3, true);
+             t.dg.host.ShowForm(Form::frmRetrofit);
+         },
+         "lblClick(2)"},
+    };
+}
+
+void PrintTo(const Opening& o, std::ostream* out) { *out << Name(o.form); }
+
+class DialogOpening : public ::testing::TestWithParam<Opening> {};
+
+// Opened afresh, each dialog has the focus on a control of a size the player sees, inside the
+// window, marked by the focus frame (or the box's own look), so that the first key goes where
+// the player sees it go.
+TEST_P(DialogOpening, PutsTheFocusOnAVisibleControlThatShowsIt) {
+    const Opening& o = GetParam();
+    Table t;
+    t.Try(o.form, o.open, [&](QWidget& w) {
+        QWidget* focus = w.focusWidget();
+        ASSERT_EQ(NameOf(focus), o.focus);
+        const QRect at(focus->mapTo(&w, QPoint(0, 0)), focus->size());
+        EXPECT_TRUE(focus->isVisibleTo(&w));
+        EXPECT_GE(at.width(), 8);
+        EXPECT_GE(at.height(), 8);
+        EXPECT_TRUE(w.rect().contains(at)) << "at " << at.x() << "," << at.y();
+        EXPECT_TRUE(WearsTheFocus(focus)) << "no focus frame";
+    });
+    t.dg.script.notices.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogOpening, ::testing::ValuesIn(Openings()),
+                         [](const ::testing::TestParamInfo<Opening>& info) {
+                             return std::string(Name(info.param.form));
+                         });
+
+// The phaser dialog opened again comes up with the focus on the plan wherever the player left it
+// before; coming back to it from the scan (where targets are picked) leaves the focus alone.
+TEST(DialogReopening, OnlyAnOpeningMovesTheFocusNotAReturnFromTheScan) {
+    Table t;
+    QWidget* bar = t.dg.Window(Form::frmCommands);
+    QWidget* scan = t.dg.Window(Form::frmSRS);
+    auto* w = t.dg.Window(Form::frmPHA);
+    t.dg.host.ShowForm(Form::frmCommands);
+    ASSERT_TRUE(WaitUntil([&] { return IsActive(*bar); }));
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        t.dg.host.ShowForm(Form::frmPHA);
+        ASSERT_TRUE(WaitUntil([&] { return IsActive(*w); }));
+        EXPECT_EQ(NameOf(w->focusWidget()), "lstFire");
+        w->findChild<QWidget*>("cmdAdd")->setFocus();
+        t.dg.host.ShowForm(Form::frmSRS);
+        ASSERT_TRUE(WaitUntil([&] { return IsActive(*scan); }));
+        w->activateWindow();
+        ASSERT_TRUE(WaitUntil([&] { return IsActive(*w); }));
+        EXPECT_EQ(NameOf(w->focusWidget()), "cmdAdd");
+        // Cancel hands the activation back to the command bar.
+        t.dg.Click(Form::frmPHA, "cmdCancel");
+        ASSERT_TRUE(WaitUntil([&] { return IsActive(*bar); }));
+    }
+}
+
+// The picker opens on the cell of the target the calculator shows (the next cell that can be
+// chosen when that is the ship's own), and an arrow moves the focus one cell that way, passing
+// over the ship's own cell and stopping at the edge; it picks nothing.
+TEST(QuadrantPickerKeys, ArrowsMoveFromTheCellItOpensOn) {
+    struct Case {
+        bool quadrant;
+        const char* target;
+        int opensOn;
+        int key;
+        int movesTo;
+    };
+    // The ship is in quadrant (4, 4) and sector (4, 4): cell 27 cannot be chosen.
+    const Case cases[] = {
+        {true, "4,5", 28, Qt::Key_Right, 29}, {true, "4,5", 28, Qt::Key_Down, 36},  {true, "4,5", 28, Qt::Key_Up, 20},
+        {true, "4,3", 26, Qt::Key_Right, 28}, {true, "4,4", 28, Qt::Key_Left, 26},  {true, "1,1", 0, Qt::Key_Left, 0},
+        {false, "2,7", 14, Qt::Key_Left, 13}, {false, "8,8", 63, Qt::Key_Down, 63},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.quadrant ? "quadrant " : "sector ") + c.target);
+        Table t;
+        t.Try(
+            Form::frmQuadSelect,
+            [&](Table& tt) {
+                tt.dg.host.ShowForm(Form::frmTargetCalculator);
+                (c.quadrant ? tt.s.TargetQuadText : tt.s.TargetSectText) = c.target;
+                tt.dg.Click(Form::frmTargetCalculator, c.quadrant ? "lblQuad" : "lblSect");
+            },
+            [&](QWidget& w) {
+                const auto cell = [](int i) { return "optQS(" + std::to_string(i) + ")"; };
+                EXPECT_EQ(NameOf(w.focusWidget()), cell(c.opensOn));
+                Press(c.key);
+                EXPECT_EQ(NameOf(w.focusWidget()), cell(c.movesTo));
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_EQ(t.s.QuadSelect.Selected, -1);
+            });
+        EXPECT_EQ(t.dg.script.modals.size(), 1u);
+    }
+}
+
+struct LibraryOptionsKeys : ::testing::Test {
+    Table t;
+    GameState& s = t.s;
+    QWidget* w = nullptr;
+    QTabBar* tabs = nullptr;
+
+    void Open() {
+        t.dg.host.ShowForm(Form::frmLibOptions);
+        w = t.dg.host.FormWindow(Form::frmLibOptions);
+        ASSERT_TRUE(WaitUntil([&] { return IsActive(*w); }));
+        tabs = w->findChild<QTabBar*>("TabStrip1");
+        ASSERT_EQ(NameOf(w->focusWidget()), "TabStrip1");
+    }
+    std::string Focus() const { return NameOf(w->focusWidget()); }
+};
+
+// Tab stops once at each group of options, at the option that is checked; the arrows choose the
+// option before or after it as a click does (the setting changes), and stop at the group's ends.
+TEST_F(LibraryOptionsKeys, EachGroupIsOneTabStopAtItsCheckedOptionAndItsArrowsChoose) {
+    s.LibShieldLevel = 2;
+    s.LibShieldFrequency = 0;
+    Open();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), "optShLevel(2)");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), "vsbReserve");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), "optShFrequency(0)");
+    const std::pair<int, int> steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+    for (const auto& [key, chosen] : steps) {
+        Press(key);
+        EXPECT_EQ(Focus(), "optShFrequency(" + std::to_string(chosen) + ")");
+        EXPECT_EQ(s.LibShieldFrequency, chosen);
+    }
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focus(), "vsbReserve");
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focus(), "optShLevel(2)");
+    Press(Qt::Key_Left);
+    EXPECT_EQ(Focus(), "optShLevel(1)");
+    EXPECT_EQ(s.LibShieldLevel, 1);
+}
+
+// Ctrl+Tab turns to the next page and Ctrl+Shift+Tab to the one before, round the ends; the
+// focus stays on the tabs, or moves from the page turned away to the new page.
+TEST_F(LibraryOptionsKeys, CtrlTabTurnsThePages) {
+    Open();
+    const std::pair<bool, int> turns[] = {{false, 1}, {false, 2}, {false, 0}, {true, 2}, {true, 1}};
+    for (const auto& [back, page] : turns) {
+        if (back)
+            Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            Press(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(tabs->currentIndex(), page);
+        EXPECT_EQ(s.LibOptionsDialog.Tab, page + 1);
+        EXPECT_EQ(Focus(), "TabStrip1");
+    }
+    Press(Qt::Key_Tab);
+    QWidget* onPage = w->focusWidget();
+    ASSERT_NE(onPage, tabs);
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_FALSE(onPage->isVisible());
+    QWidget* now = w->focusWidget();
+    ASSERT_TRUE(now);
+    EXPECT_NE(now, tabs);
+    EXPECT_TRUE(now->isVisible()) << Focus();
+    EXPECT_NE(now->objectName(), "cmdOK");
+}
+
+// The slider of the energy-transfer bar stands at one end as the dialog opens (the whole allowed
+// amount at the top, none at the bottom), against an arrow button of the same face: it is
+// marked so that it shows there.
+TEST(EnergyTransferBar, ItsSliderShowsAtEitherEnd) {
+    struct Case {
+        long allowed;
+        bool atTop;
+    };
+    const Case cases[] = {{250, true}, {3000, false}};  // 3000: all the ship's energy
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.allowed);
+        Table t;
+        t.Try(
+            Form::frmDAM, [&](Table& tt) { RunTransferDialog(tt.dg.game, c.allowed, 3); },
+            [&](QWidget& w) {
+                auto* bar = w.findChild<QScrollBar*>("vsbPower");
+                ASSERT_TRUE(bar);
+                QStyleOptionSlider opt;
+                opt.initFrom(bar);
+                opt.subControls = QStyle::SC_All;
+                opt.orientation = bar->orientation();
+                opt.minimum = bar->minimum();
+                opt.maximum = bar->maximum();
+                opt.sliderPosition = bar->sliderPosition();
+                opt.sliderValue = bar->value();
+                opt.singleStep = bar->singleStep();
+                opt.pageStep = bar->pageStep();
+                const QRect groove =
+                    bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);
+                const QRect slider =
+                    bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+                ASSERT_FALSE(slider.isEmpty());
+                EXPECT_EQ(slider.top() == groove.top(), c.atTop);
+                EXPECT_EQ(slider.bottom() == groove.bottom(), !c.atTop);
+                const QImage drawn = bar->grab().toImage();
+                int marked = 0;
+                const QRect inside = slider.adjusted(2, 2, -2, -2);
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    for (int x = inside.left(); x <= inside.right(); ++x) marked += qGray(drawn.pixel(x, y)) < 200;
+                EXPECT_GT(marked, 0) << "the slider looks like the arrow button beside it";
+            });
+    }
+}
+
+}  // namespace
+}  // namespace kv
