@@ -1,11 +1,10 @@
 #pragma once
 // What the command dialogs share: a fixed dialog of the game (laid out in its Designer file) that
 // reads its captions from the language file as it is made, runs every handler through the
-// host's busy guard, and has its activation (Form_Activate) run once each time it becomes the
-// active window, but not when a modal window that opened over it gives it the focus back (that
-// focus counts as a return only once the player acts on the dialog, and only while the dialog
-// waits for the player to come back from another window: AwaitsReturn). Each dialog gives its
-// Return, Escape and close box their steps (SettleKeys).
+// host's busy guard, and has its activation (Form_Activate) run as it is shown and each time the
+// player comes back to it, but not when a modal window that opened over it gives it the focus
+// back (the host's Activations hold the rules). Each dialog gives its Return, Escape and close
+// box their steps (SettleKeys).
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -28,7 +27,8 @@ public:
     // The window's activation (Form_Activate): shown, or active again after another window.
     virtual void Form_Activate() {}
     // True while the dialog has sent the player to another window and waits for them to come
-    // back (the fire dialogs' picks on the short-range scan).
+    // back (the fire dialogs' picks on the short-range scan): after a box, the player's first
+    // press on the dialog is that return.
     virtual bool AwaitsReturn() const { return false; }
     // The pointer moving over the window with the given key state (2 is Ctrl alone).
     void Form_MouseMove(int shift);
@@ -54,20 +54,10 @@ protected:
     void hideEvent(QHideEvent* e) override;
     void changeEvent(QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    // Watches the player's presses while the focus a modal window took may come back.
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
     Game& g;
     QtHost& host;
     Form form_;
-
-private:
-    void Activate();
-    // Watches the player's presses exactly while one of the two flags below is set.
-    void Watch();
-    bool active_ = false;      // activated since it was shown or last lost the focus
-    bool underModal_ = false;  // lost the focus to a modal window that opened over it
-    bool handedBack_ = false;  // has that focus back, and the player has not acted on it yet
 };
 
 }  // namespace kv

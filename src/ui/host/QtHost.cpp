@@ -164,36 +164,12 @@ Qt::CursorShape ShapeOf(Pointer p) {
 
 }  // namespace
 
-// Tells the host when a window it watches has come on the screen: its first expose.
-class MapWatch : public QObject {
-public:
-    explicit MapWatch(QtHost& host) : host_(host) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Expose) {
-            auto* window = qobject_cast<QWindow*>(watched);
-            if (window && window->isExposed()) {
-                window->removeEventFilter(this);
-                QWidget* mapped = nullptr;
-                for (const QPointer<QWidget>& w : host_.mapping_)
-                    if (w && w->windowHandle() == window) mapped = w;
-                if (mapped) host_.Mapped(mapped);
-            }
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    QtHost& host_;
-};
-
 // ---- The windows -------------------------------------------------------------------------------
 
 QtHost::QtHost(FormEntries windows)
     : windows_(std::move(windows)),
       gate_(std::make_unique<InputGate>(*this)),
-      mapWatch_(std::make_unique<MapWatch>(*this)),
+      activations_(std::make_unique<Activations>()),
       arranger_(std::make_unique<WindowArranger>()) {}
 
 void QtHost::PlaceBy(Form form, QWidget* window, std::function<void()> place) {
@@ -455,7 +431,7 @@ int QtHost::Ask(const std::string& prompt, long style, bool ownDialog) {
         answer = quiet->Ask(QString::fromStdString(prompt), style);
     else
         answer = RunBox(prompt, style);
-    ReleaseHeldActivation();
+    activations_->ReleaseHeld();
     return answer;
 }
 
@@ -504,7 +480,7 @@ int QtHost::RunModal(Form form) {
     if (script_) QTimer::singleShot(0, dialog, [this, form, dialog] { script_->Modal(form, *dialog); });
     const int result = dialog->exec();
     running_.pop_back();
-    ReleaseHeldActivation();
+    activations_->ReleaseHeld();
     return result == QDialog::Rejected ? kCancel : result;
 }
 
@@ -597,8 +573,8 @@ void QtHost::ShowForm(Form form) {
         // and covers the whole screen over every other window. It passes on by itself a focus
         // that the desktop gives it (frmBackground).
         if (form == Form::frmBackground) return;
-        if (!shown) WatchMapping(w);
-        Activate(w);
+        if (!shown) activations_->WatchMapping(w);
+        activations_->Want(w);
     }
 }
 
@@ -612,7 +588,7 @@ void QtHost::ShowFormInactive(Form form) {
     const bool quiet = w->testAttribute(Qt::WA_ShowWithoutActivating);
     w->setAttribute(Qt::WA_ShowWithoutActivating);
     w->show();
-    WatchMapping(w);
+    activations_->WatchMapping(w);
     w->raise();
     w->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
     if (QWindow* handle = w->windowHandle(); handle && !quiet) handle->setProperty("_q_showWithoutActivating", {});
@@ -624,7 +600,7 @@ void QtHost::ShowFormInactive(Form form) {
 void QtHost::HideForm(Form form) {
     QWidget* w = FormWindow(form);
     if (!w) return;
-    const bool active = w->isVisible() && !IsRunModal(w) && (w->isActiveWindow() || w == wanted_);
+    const bool active = w->isVisible() && !IsRunModal(w) && (w->isActiveWindow() || activations_->Wanted(w));
     w->hide();
     if (active && form != Form::frmCommands && form != Form::frmBackground) FocusCommandBar();
 }
@@ -665,44 +641,7 @@ void QtHost::FocusCommandBar() {
     QWidget* w = FormWindow(Form::frmCommands);
     if (!w || !w->isVisible()) return;
     if (QWidget* first = w->nextInFocusChain(); first && first != w) first->setFocus();
-    Activate(w);
-}
-
-// ---- Activation ----------------------------------------------------------------------------------
-
-void QtHost::Activate(QWidget* w) {
-    wanted_ = w;
-    QWidget* modal = QApplication::activeModalWidget();
-    heldBack_ = modal && modal != w && !modal->isAncestorOf(w);
-    if (!heldBack_) w->activateWindow();
-}
-
-// A window just shown: watched until the desktop has put it on the screen (it is exposed).
-void QtHost::WatchMapping(QWidget* w) {
-    mapping_.erase(std::remove_if(mapping_.begin(), mapping_.end(), [](const QPointer<QWidget>& p) { return !p; }),
-                   mapping_.end());
-    QWindow* handle = w->windowHandle();
-    if (!handle || handle->isExposed() || std::find(mapping_.begin(), mapping_.end(), w) != mapping_.end()) return;
-    mapping_.emplace_back(w);
-    handle->installEventFilter(mapWatch_.get());
-}
-
-// Activations that the desktop carries out as it maps a window (Qt's own, for a window asked to
-// be active before it was on the screen, and the desktop's for a new window) come after the
-// game's later requests: the window the game asked for last, or the modal window in front, is
-// activated once more after them.
-void QtHost::Mapped(QWidget* w) {
-    mapping_.erase(std::remove(mapping_.begin(), mapping_.end(), w), mapping_.end());
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) heldBack_ = false;
-    QWidget* target = modal ? modal : wanted_.data();
-    if (target && target != w && target->isVisible()) target->activateWindow();
-}
-
-void QtHost::ReleaseHeldActivation() {
-    if (!heldBack_ || QApplication::activeModalWidget()) return;
-    heldBack_ = false;
-    if (wanted_ && wanted_->isVisible()) wanted_->activateWindow();
+    activations_->Want(w);
 }
 
 void QtHost::EndProgram() {

@@ -32,6 +32,7 @@
 #include "screens/MessageLog.h"
 #include "state/NullHost.h"
 #include "state/Port.h"
+#include "ui/host/Activations.h"
 #include "ui/host/FormMaker.h"
 #include "ui/host/HostWindows.h"
 #include "ui/host/WindowArranger.h"
@@ -161,6 +162,8 @@ public:
 
     // The window that shows a display.
     static Form FormShowing(View view);
+    // What the activations of the windows mean (a command dialog follows its own there).
+    Activations& WindowActivations() { return *activations_; }
 
     // ---- PlayerDialogs ---------------------------------------------------------------------
     void AppendOutputLine(const std::string& line) override;
@@ -251,22 +254,6 @@ private:
     // A notice or question in the game's own message window or the platform's box.
     int Ask(const std::string& prompt, long style, bool ownDialog);
 
-    // ---- Activation ------------------------------------------------------------------------
-    // The game asks for a window to be the active one (ShowForm, FocusCommandBar); the last
-    // one asked for is the one the player finds active once the game waits. Under X11 the
-    // desktop acts on these requests later, in its own time: Qt activates a window that is not
-    // on the screen yet only once the desktop has mapped it, and a desktop may give a newly
-    // mapped window the focus by itself. So each window the game shows is watched until it
-    // is on the screen, and then the window the game asked for last (or the modal window in
-    // front) is activated again (Mapped). A modal window in front keeps the activation; a
-    // request held back for it is carried out once no modal window is left
-    // (ReleaseHeldActivation).
-    void Activate(QWidget* w);
-    void WatchMapping(QWidget* w);
-    void Mapped(QWidget* w);
-    void ReleaseHeldActivation();
-    friend class MapWatch;
-
     template <typename F>
     struct Owned {
         QPointer<QObject> owner;
@@ -284,11 +271,8 @@ private:
     std::map<Timer, Owned<std::function<void(bool)>>> timers_;
     Owned<std::function<void(const QString&)>> outputLine_;
     Owned<std::function<void()>> clearOutput_;
-    std::unique_ptr<QObject> gate_;           // the application's input filter
-    std::unique_ptr<QObject> mapWatch_;       // sees the watched windows come on the screen
-    QPointer<QWidget> wanted_;                // the window the game asked last to be active
-    std::vector<QPointer<QWidget>> mapping_;  // shown by the game, not on the screen yet
-    bool heldBack_ = false;                   // wanted_ waits for the modal windows to close
+    std::unique_ptr<QObject> gate_;             // the application's input filter
+    std::unique_ptr<Activations> activations_;  // sees the player's presses before the gate does
     std::unique_ptr<WindowArranger> arranger_;
     ScanView* scan_ = nullptr;
     NullScan noScan_;

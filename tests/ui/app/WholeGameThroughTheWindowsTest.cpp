@@ -15,6 +15,7 @@
 #include "state/SavedGame.h"
 #include "ui/dialogs/frmFinalReport.h"
 #include "ui/main/MenuWindowsSupport.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -118,11 +119,7 @@ TEST(WholeGameThroughTheWindows, NewGameMovesScanSaveLoadAndEndShowTheScore) {
                          !menu.mnuGSave->isEnabled();
         menu.hide();
     };
-    QEventLoop wait;
-    for (int i = 0; i < 100 && g.TimerEnabled(Timer::frmFinalReport_tmrMenu); ++i) {
-        QTimer::singleShot(20, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
+    test::WaitFor([&] { return !g.TimerEnabled(Timer::frmFinalReport_tmrMenu); });
     EXPECT_FALSE(g.TimerEnabled(Timer::frmFinalReport_tmrMenu));
     EXPECT_TRUE(menuForNewGame);
     EXPECT_EQ(mg.script.questions.back(), "<FINLRPRT0004>");

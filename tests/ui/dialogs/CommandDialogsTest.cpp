@@ -20,7 +20,9 @@
 #include "ui/dialogs/frmMorvReport.h"
 #include "ui/dialogs/frmRetrofit.h"
 #include "ui/dialogs/frmTargetCalculator.h"
+#include "ui/support/DesktopFocus.h"
 #include "ui/support/DesktopGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -517,20 +519,21 @@ TEST_F(CommandDialogs, EachProbeOpeningTakesATypedCourseInPlaceOfTheOneShown) {
 
 // On a desktop the box of Info takes the focus from the star list and hands it back as it
 // closes: the list is not made afresh for the player's next click, and Accept targets the
-// system the box told of.
-TEST_F(CommandDialogs, StarListAcceptsTheLineInfoToldOf) {
+// system the box told of. So it goes also when the news of the box's focus comes only after the
+// box has gone (the parameter).
+struct StarListBox : CommandDialogs, ::testing::WithParamInterface<bool> {};
+
+TEST_P(StarListBox, AcceptTargetsTheLineInfoToldOf) {
     struct BoxScript : test::DesktopScript {
         QWidget* window = nullptr;
+        bool early = false;
         void Notice(const std::string& text, long style, bool own) override {
             DesktopScript::Notice(text, style, own);
-            QDialog box;
-            box.setModal(true);
-            QTimer::singleShot(20, &box, [&] { box.accept(); });
-            box.exec();
-            window->activateWindow();
+            test::Box(window, early);
         }
     } script;
     script.window = dg.Window(Form::frmStars);
+    script.early = GetParam();
     dg.host.SetScript(&script);
     for (int n = 1; n <= 2; ++n) {
         SolarSystemRecord& r = s.StarSystem(3, 4 + n, 1);
@@ -540,14 +543,14 @@ TEST_F(CommandDialogs, StarListAcceptsTheLineInfoToldOf) {
         s.Galaxy[3][4 + n] = 1;
     }
     script.modal[Form::frmStars] = [&](QDialog& w) {
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        ASSERT_TRUE(test::WaitFor([&] { return w.isActiveWindow(); }));
         auto* list = dg.Control<QListWidget>(Form::frmStars, "lstStars");
         ASSERT_EQ(list->count(), 2);
         dg.ClickAt(list->viewport(), list->visualItemRect(list->item(1)).center());
+        test::ActivationCount activations(&w);
         dg.Click(Form::frmStars, "cmdInfo");
         ASSERT_EQ(script.notices.size(), 1u);
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
-        ASSERT_TRUE(w.isActiveWindow());
+        ASSERT_TRUE(test::WaitFor([&] { return activations.count > 0 && w.isActiveWindow(); }));
         dg.Click(Form::frmStars, "cmdAccept");
     };
     dg.host.RunModal(Form::frmStars);
@@ -556,6 +559,10 @@ TEST_F(CommandDialogs, StarListAcceptsTheLineInfoToldOf) {
     EXPECT_EQ(s.TargetSectText, "2,8");
     dg.host.SetScript(&dg.script);
 }
+
+INSTANTIATE_TEST_SUITE_P(, StarListBox, ::testing::Values(false, true), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "ToldLate" : "ToldInOrder";
+});
 
 TEST_F(CommandDialogs, ProbeCourseCheckedAndAccepted) {
     s.Probes = 10;

@@ -14,11 +14,15 @@
 #include <utility>
 #include <vector>
 
+#include "ui/support/DesktopFocus.h"
 #include "ui/support/PlaySurfaceGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
 
+using test::ActivationCount;
+using test::Box;
 using test::PlaySurfaceGame;
 
 // The desktop's script, with a step of the test's own as each notice is shown.
@@ -84,8 +88,12 @@ struct FirePlanPicks : ::testing::Test {
         QWidget* w = dg.Window(form);
         w->raise();
         w->activateWindow();
-        QApplication::processEvents();
-        ASSERT_TRUE(w->isActiveWindow());
+        ASSERT_TRUE(test::WaitFor([&] { return w->isActiveWindow(); }));
+    }
+    // Until the scan has the focus that picking gives it.
+    void AwaitScan() {
+        QWidget* scan = dg.Window(Form::frmSRS);
+        ASSERT_TRUE(test::WaitFor([&] { return scan->isActiveWindow(); }));
     }
 };
 
@@ -95,7 +103,7 @@ TEST_F(FirePlanPicks, ThePhaserDialogTakesTheSectorsPickedAfterItsInstructions) 
     dg.Click(Form::frmPHA, "cmdAdd");
     ASSERT_EQ(dg.script.notices.size(), 1u);  // the instructions
     ASSERT_TRUE(dg.host.IsFormVisible(Form::frmSRS));
-    QApplication::processEvents();
+    AwaitScan();
     ClickCell(Cell(2, 2));
     ClickCell(Cell(6, 7));
     ComeBackTo(Form::frmPHA);
@@ -111,18 +119,12 @@ TEST_F(FirePlanPicks, TheFocusAMessageHandsBackEndsNoPicking) {
     NoticeScript script;
     dg.host.SetScript(&script);
     QWidget* dialog = nullptr;
-    script.onNotice = [&] {
-        QDialog message;
-        message.setModal(true);
-        QTimer::singleShot(100, &message, [&] { message.accept(); });
-        message.exec();
-        dialog->activateWindow();
-    };
+    script.onNotice = [&] { Box(dialog, false); };
     Type("4");
     dialog = dg.Window(Form::frmPHA);
     ComeBackTo(Form::frmPHA);
     dg.Click(Form::frmPHA, "cmdAdd");
-    QApplication::processEvents();
+    AwaitScan();
     EXPECT_EQ(s.SectorPickMode, -2);
     ClickCell(Cell(3, 6));
     ComeBackTo(Form::frmPHA);
@@ -142,15 +144,27 @@ TEST_F(FirePlanPicks, TheFocusAMessageHandsBackLateEndsNoPicking) {
     QWidget* dialog = nullptr;
     QWidget* scan = dg.Window(Form::frmSRS);
     bool scanAgain = true;
+    bool handedBack = false;  // the last of the desktop's activations is asked for
     script.onNotice = [&] {
+        handedBack = false;
         QDialog message;
         message.setModal(true);
-        QTimer::singleShot(50, &message, [&] { message.accept(); });
+        QTimer::singleShot(0, &message, [&] {
+            EXPECT_TRUE(test::WaitFor([&] { return message.isActiveWindow(); }));
+            message.accept();
+        });
         message.exec();
         // Handed back once the scan has been shown.
         QTimer::singleShot(0, dialog, [&] {
             dialog->activateWindow();
-            if (scanAgain) QTimer::singleShot(0, scan, [&] { scan->activateWindow(); });
+            if (!scanAgain) {
+                handedBack = true;
+                return;
+            }
+            QTimer::singleShot(0, scan, [&] {
+                scan->activateWindow();
+                handedBack = true;
+            });
         });
     };
     s.SectorGrid[2][6] = 2;
@@ -159,8 +173,7 @@ TEST_F(FirePlanPicks, TheFocusAMessageHandsBackLateEndsNoPicking) {
     dialog = dg.Window(Form::frmTOR);
     ComeBackTo(Form::frmTOR);
     dg.Click(Form::frmTOR, "cmdAdd");
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    ASSERT_TRUE(scan->isActiveWindow());
+    ASSERT_TRUE(test::WaitFor([&] { return handedBack && scan->isActiveWindow(); }));
     EXPECT_EQ(s.SectorPickMode, -3);
     ClickCell(Cell(2, 6));
     EXPECT_TRUE(script.modals.empty());  // no information box
@@ -171,8 +184,7 @@ TEST_F(FirePlanPicks, TheFocusAMessageHandsBackLateEndsNoPicking) {
 
     scanAgain = false;
     dg.Click(Form::frmTOR, "cmdAdd");
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    ASSERT_TRUE(dialog->isActiveWindow());
+    ASSERT_TRUE(test::WaitFor([&] { return handedBack && dialog->isActiveWindow(); }));
     EXPECT_EQ(s.SectorPickMode, -3);
     dg.Click(Form::frmTOR, "cmdSelectAll");
     EXPECT_EQ(s.SectorPickMode, 0);
@@ -221,8 +233,7 @@ TEST_F(FirePlanPicks, TheKeysOnTheScanPickWhatTheMouseDoes) {
         for (const bool keys : {false, true}) {
             dg.Click(c.dialog, "cmdClearAll");
             dg.Click(c.dialog, "cmdAdd");
-            QApplication::processEvents();
-            ASSERT_TRUE(dg.Window(Form::frmSRS)->isActiveWindow());
+            AwaitScan();
             for (const auto& [cell, mods] : c.clicks) {
                 if (!keys) {
                     ClickCell(cell, mods);
@@ -243,15 +254,18 @@ TEST_F(FirePlanPicks, TheKeysOnTheScanPickWhatTheMouseDoes) {
     EXPECT_TRUE(dg.script.modals.empty());  // no click described a sector
 }
 
-// On a desktop a box that a fire dialog opens (an entry's information, the number entry of
-// Other) takes the focus from the dialog and hands it back as it closes. That is no new opening
-// and no return from picking: the player's next click on the dialog acts on the entries still
-// selected, with the buttons that selection enables.
+// On a desktop a box that a fire dialog opens (the instructions of Add, an entry's information,
+// the number entry of Other) takes the focus from the dialog and hands it back as it closes.
+// That is no new opening and no return from picking: the clicks on the scan that follow pick,
+// and the player's next click on the dialog acts on the entries still selected, with the
+// buttons that selection enables. So it goes also when the desktop tells of the box's focus
+// only after the box has gone.
 struct BoxCase {
     const char* name;
     Form form;
     const char* command;  // the key of the command that opens the dialog
     const char* button;   // the button that opens the box
+    bool early;           // each box closes before the desktop has told that it took the focus
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
@@ -263,21 +277,16 @@ TEST_P(FirePlanBoxes, TheClickAfterTheBoxActsOnTheSelectionItLeft) {
     NoticeScript script;
     dg.host.SetScript(&script);
     QWidget* dialog = nullptr;
-    // A box takes the focus from the dialog; as it closes, the desktop gives the focus back.
     script.onNotice = [&] {
-        if (!dialog || !dialog->isVisible()) return;
-        QDialog message;
-        message.setModal(true);
-        QTimer::singleShot(20, &message, [&] { message.accept(); });
-        message.exec();
-        dialog->activateWindow();
+        if (dialog && dialog->isVisible()) Box(dialog, c.early);
     };
     // What each box told.
     std::vector<std::string> told;
     script.modal[Form::frmGetNumber] = [&](QDialog& number) {
-        // The player answers once the entry is up and has the focus.
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
-        EXPECT_TRUE(number.isActiveWindow());
+        // The player answers once the entry has the focus, or at once.
+        if (!c.early) {
+            EXPECT_TRUE(test::WaitFor([&] { return number.isActiveWindow(); }));
+        }
         told.push_back(dg.Shown(Form::frmGetNumber, "lblMessage").toStdString());
         dg.Click(Form::frmGetNumber, "cmdOK");
     };
@@ -289,7 +298,7 @@ TEST_P(FirePlanBoxes, TheClickAfterTheBoxActsOnTheSelectionItLeft) {
     dialog = dg.Window(c.form);
     ComeBackTo(c.form);
     dg.Click(c.form, "cmdAdd");
-    QApplication::processEvents();
+    AwaitScan();
     ClickCell(Cell(2, 2));
     ClickCell(Cell(5, 6));
     ComeBackTo(c.form);
@@ -297,17 +306,18 @@ TEST_P(FirePlanBoxes, TheClickAfterTheBoxActsOnTheSelectionItLeft) {
     ASSERT_EQ(list->count(), 2);
     dg.ClickAt(list->viewport(), list->visualItemRect(list->item(0)).center());
 
+    ActivationCount activations(dialog);
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         const size_t notices = script.notices.size(), boxes = told.size();
+        const int activated = activations.count;
         dg.Click(c.form, c.button);
         EXPECT_LE(script.notices.size(), notices + 1);
         if (script.notices.size() > notices) told.push_back(script.notices.back());
         EXPECT_EQ(told.size(), boxes + 1);  // one box, for the one entry selected
         // The box's focus comes back to the dialog.
         dialog->activateWindow();
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
-        ASSERT_TRUE(dialog->isActiveWindow());
+        ASSERT_TRUE(test::WaitFor([&] { return activations.count > activated && dialog->isActiveWindow(); }));
         EXPECT_TRUE(list->item(0)->isSelected());
         EXPECT_FALSE(list->item(1)->isSelected());
         if (c.form == Form::frmPHA) {
@@ -322,9 +332,12 @@ TEST_P(FirePlanBoxes, TheClickAfterTheBoxActsOnTheSelectionItLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirePlanBoxes,
-                         ::testing::Values(BoxCase{"PhaserInfo", Form::frmPHA, "4", "cmdInfo"},
-                                           BoxCase{"PhaserOther", Form::frmPHA, "4", "cmdOther"},
-                                           BoxCase{"TorpedoInfo", Form::frmTOR, "5", "cmdInfo"}),
+                         ::testing::Values(BoxCase{"PhaserInfo", Form::frmPHA, "4", "cmdInfo", false},
+                                           BoxCase{"PhaserOther", Form::frmPHA, "4", "cmdOther", false},
+                                           BoxCase{"TorpedoInfo", Form::frmTOR, "5", "cmdInfo", false},
+                                           BoxCase{"PhaserInfoToldLate", Form::frmPHA, "4", "cmdInfo", true},
+                                           BoxCase{"PhaserOtherToldLate", Form::frmPHA, "4", "cmdOther", true},
+                                           BoxCase{"TorpedoInfoToldLate", Form::frmTOR, "5", "cmdInfo", true}),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
 
 TEST_F(FirePlanPicks, TheTorpedoDialogTakesItsPicksAndOpensAfreshAfterNamingATorpedoLeftOut) {
@@ -332,7 +345,7 @@ TEST_F(FirePlanPicks, TheTorpedoDialogTakesItsPicksAndOpensAfreshAfterNamingATor
     Type("5");
     ASSERT_TRUE(dg.host.IsFormVisible(Form::frmTOR));
     dg.Click(Form::frmTOR, "cmdAdd");
-    QApplication::processEvents();
+    AwaitScan();
     for (int cell : {Cell(1, 1), Cell(3, 3), Cell(5, 5)}) ClickCell(cell);
     ComeBackTo(Form::frmTOR);
     // Two torpedoes on board: the third pick is named and left out.

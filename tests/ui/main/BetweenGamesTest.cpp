@@ -4,9 +4,7 @@
 // the quadrant the ship starts in.
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
 #include <QImage>
-#include <QTimer>
 #include <algorithm>
 
 #include "engine/computer/Course.h"
@@ -18,6 +16,7 @@
 #include "state/ShipValues.h"
 #include "state/WindowTable.h"
 #include "ui/main/MenuWindowsSupport.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -108,11 +107,7 @@ TEST_F(BetweenGames, AnEndedMissionLeavesNeitherItsShieldNeedNorItsRetrofitsOnTh
         menu.hide();
     };
     report.close();
-    QEventLoop wait;
-    for (int i = 0; i < 100 && g.TimerEnabled(Timer::frmFinalReport_tmrMenu); ++i) {
-        QTimer::singleShot(20, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
+    test::WaitFor([&] { return !g.TimerEnabled(Timer::frmFinalReport_tmrMenu); });
     ASSERT_FALSE(g.TimerEnabled(Timer::frmFinalReport_tmrMenu));
     EXPECT_TRUE(barsAtTheMenu);
     EXPECT_FALSE(panelAtTheMenu);
@@ -146,11 +141,7 @@ TEST_F(BetweenGames, AWonGameLeavesAnEmptyTimeBarAndUnmarkedUpgradesBehindTheMen
         menu.hide();
     };
     mg.Window<frmFinalReport>(Form::frmFinalReport)->close();
-    QEventLoop wait;
-    for (int i = 0; i < 100 && g.TimerEnabled(Timer::frmFinalReport_tmrMenu); ++i) {
-        QTimer::singleShot(20, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
+    test::WaitFor([&] { return !g.TimerEnabled(Timer::frmFinalReport_tmrMenu); });
     ASSERT_FALSE(g.TimerEnabled(Timer::frmFinalReport_tmrMenu));
     EXPECT_EQ(timeFill.name().toStdString(), "#c0c0c0");  // the bar's empty face
     EXPECT_EQ(upgradeBorder.name().toStdString(), "#000000");
