@@ -622,8 +622,23 @@ void QtHost::HideByRegion(Form form) { kv::HideByRegion(FormWindow(form)); }
 
 void QtHost::ShowByRegion(Form form) { kv::ShowByRegion(FormWindow(form)); }
 
+// A window greyed while an action runs keeps its focus where it was: Qt takes the focus off a
+// control as it is disabled, and a window that holds none gives it to its first stop of Tab
+// when it is next activated (the command bar's first command, where Return would press it).
 void QtHost::SetFormEnabled(Form form, bool enabled) {
-    if (QWidget* w = FormWindow(form)) w->setEnabled(enabled);
+    QWidget* w = FormWindow(form);
+    if (!w) return;
+    if (!enabled) {
+        if (QWidget* f = w->focusWidget(); f && w->isEnabled()) greyedFocus_[form] = f;
+        w->setEnabled(false);
+        return;
+    }
+    w->setEnabled(true);
+    const auto kept = greyedFocus_.find(form);
+    if (kept == greyedFocus_.end()) return;
+    const QPointer<QWidget> f = kept->second;
+    greyedFocus_.erase(kept);
+    if (f && !w->focusWidget() && f->window() == w && f->isEnabled() && f->isVisibleTo(w)) f->setFocus();
 }
 
 Pointer QtHost::MousePointer() { return pointer_; }

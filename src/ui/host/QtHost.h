@@ -263,6 +263,7 @@ private:
     Game* game_ = nullptr;
     HostScript* script_ = nullptr;
     std::map<Form, QPointer<QWidget>> forms_;
+    std::map<Form, QPointer<QWidget>> greyedFocus_;  // a greyed window's focus, given back after
     std::vector<std::unique_ptr<QWidget>> made_;  // the windows the host made, in the order made
     std::vector<QDialog*> running_;               // the windows run through RunModal, innermost last
     QPointer<QWidget> waiting_;                   // the window whose handler waits (PumpWhileWaiting)

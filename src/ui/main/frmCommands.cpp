@@ -213,8 +213,12 @@ void frmCommands::Form_Click() { CommandBarClick(g_); }
 void frmCommands::Form_Activate() { CommandBarActivate(g_); }
 
 void frmCommands::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // A bar that holds no focus yet (its first showing) gives it to its hidden button, not
+        // to its first command, where Return and Space would press that command.
+        if (!focusWidget()) cmdScapeGoat->setFocus();
         host_.Run(Form::frmCommands, [this] { Form_Activate(); });
+    }
     QWidget::changeEvent(e);
 }
 

@@ -181,7 +181,20 @@ TEST_F(CommandBarActivation, AfterEachCommandTheBarIsActiveUnlessTheCommandOpene
         {"its Cancel", [&] { dg.Click(Form::frmNAV, "cmdCancel"); }, Form::frmCommands},
         {"4: the phaser dialog", [&] { Type("4"); }, Form::frmPHA},
         {"its Cancel", [&] { dg.Click(Form::frmPHA, "cmdCancel"); }, Form::frmCommands},
+        {"1: the navigation dialog again", [&] { Type("1"); }, Form::frmNAV},
+        // A move greys the game windows while the ship is under way.
+        {"its Accept: a move at warp 1",
+         [&] {
+             const int column = s.ShipQuadrantCol;
+             auto* warp = dg.Control<QScrollBar>(Form::frmNAV, "vsbWarp");
+             warp->setValue(warp->maximum() - 10);
+             dg.Click(Form::frmNAV, "cmdAccept");
+             EXPECT_EQ(s.ShipQuadrantCol, column + 1);
+         },
+         Form::frmCommands},
     };
+    // The bar opens with the focus on its hidden button too, not on its first command.
+    EXPECT_TRUE(bar->cmdScapeGoat->hasFocus());
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
