@@ -15,17 +15,9 @@ void MakeNameBox(QComboBox* box, std::function<void()> change, std::function<voi
     box->setCompleter(nullptr);
     QObject::connect(box, &QComboBox::editTextChanged, box, [change] { change(); });
     QObject::connect(box, &QComboBox::activated, box, [click] { click(); });
-    // The box itself matches only the exact letter case once it completes nothing, so a listed
-    // name typed in another case is picked here. A name that stands as listed is left alone,
-    // also where the list holds it in other letters too (two configurations, "bea" and "Bea").
-    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, [box, click] {
-        const QString typed = box->currentText();
-        if (typed.isEmpty() || box->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) != -1) return;
-        const int listed = box->findText(typed, Qt::MatchFixedString);
-        if (listed == -1) return;
-        box->setCurrentIndex(listed);
-        click();
-    });
+    // Without a completer the box matches the list in the exact letter case only: a listed name
+    // typed in other letters stays as typed when the player leaves the box or presses Return,
+    // and names a configuration of its own.
 }
 
 void ShowNameBox(QComboBox* box, const std::vector<std::string>& names, const std::string& text) {

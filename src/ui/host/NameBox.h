@@ -2,9 +2,8 @@
 // The player-name box of the two new-game panels (the main menu's and the new-game dialog's): an
 // editable combo box whose list holds the configurations' names. Typing in it is its Change; a
 // name picked from its list, with the mouse or with the keys, is its Click, even the name it
-// shows already; a click in its text picks nothing, nor does leaving the box with a name as its
-// list holds it. Leaving the box with a listed name typed in another letter case picks the
-// listed one, since configuration names are the same in any case.
+// shows already; a click in its text picks nothing, nor does leaving the box. A listed name
+// typed in other letters stays as typed: letter case counts in a configuration's name.
 #include <QComboBox>
 #include <functional>
 #include <string>

@@ -312,9 +312,9 @@ TEST(MenuPaths, TypingOrPickingANameMendsTheBrokenSkillBarAndAClickInItsTextDoes
 }
 
 // The name box takes a name as it is typed: with "Annabel" stored, "Ann" stays "Ann" (the box
-// completes nothing). Leaving the box with a stored name typed in another letter case takes the
-// stored name, since configuration names are the same in any case.
-TEST(MenuPaths, TheNameBoxTakesTheNameAsTypedAndAStoredNameInAnotherCaseOnLeaving) {
+// completes nothing), and a stored name typed in other letters stays as typed when the player
+// leaves the box or presses Return: it names a configuration of its own.
+TEST(MenuPaths, TheNameBoxTakesTheNameAsTypedInAnyLetterCase) {
     ConstantRandom rng(0.5f);
     MenuGame mg(rng);
     mg.st.ConfigName = "";
@@ -334,8 +334,12 @@ TEST(MenuPaths, TheNameBoxTakesTheNameAsTypedAndAStoredNameInAnotherCaseOnLeavin
         EXPECT_EQ(mg.st.ConfigName, "bea");
         m.cboMissionType->setFocus();
         QApplication::processEvents();
-        EXPECT_EQ(m.txtName->currentText(), "Bea");
-        EXPECT_EQ(mg.st.ConfigName, "Bea");
+        EXPECT_EQ(m.txtName->currentText(), "bea");
+        EXPECT_EQ(mg.st.ConfigName, "bea");
+        m.txtName->lineEdit()->setFocus();
+        test::DesktopGame::SendKey(m.txtName->lineEdit(), Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(m.txtName->currentText(), "bea");
+        EXPECT_EQ(mg.st.ConfigName, "bea");
         m.hide();
     });
     EXPECT_EQ(mg.Control<QComboBox>(Form::frmDifficulty, "txtName")->completer(), nullptr);

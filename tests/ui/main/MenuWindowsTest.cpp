@@ -775,7 +775,7 @@ TEST(frmDifficulty, CancelAfterTheDialogKeepsTheRunningGamesChoices) {
 // pick from the list, with the mouse or the keys, its Click: both name the next game. A click in
 // its text picks nothing, nor does leaving it or pressing Return (the dialog's OK) with a name as
 // it is listed, even beside the same name in other letters; a listed name typed in other letters
-// becomes the listed one on leaving.
+// stays as typed on leaving, a name of its own.
 TEST(frmDifficulty, TheNameIsTypedOrPickedFromTheConfigurationsNames) {
     enum class Way {
         ClickInTheText,
@@ -798,7 +798,7 @@ TEST(frmDifficulty, TheNameIsTypedOrPickedFromTheConfigurationsNames) {
                           {Way::PickWithTheKeys, "Ann", true},
                           {Way::ArrowKey, "Bea", true},
                           {Way::TypeALetter, "Beax", true},
-                          {Way::OtherLettersAndLeave, "Ann", true},
+                          {Way::OtherLettersAndLeave, "aNN", true},
                           {Way::Return, "Bea", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.way));
