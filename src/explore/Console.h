@@ -60,6 +60,9 @@ void lblPlanet_Click(Game& g, int index);
 // A click in the system picture (twips) selects the planet hit, else the one whose orbit lies
 // nearest the click's distance from the star's centre (not while in orbit).
 void picSolarSystem_MouseDown(Game& g, int button, int shift, double x, double y);
+// The planet (1..) whose disc, as drawn, covers the point of the system picture (twips); 0 when
+// none does.
+int PlanetDrawnAt(const Game& g, double x, double y);
 
 // ---- Planet messages -------------------------------------------------------------------------
 

@@ -537,12 +537,16 @@ bool frmSSControl::eventFilter(QObject* watched, QEvent* event) {
     const bool mouseButton = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
                              type == QEvent::MouseButtonRelease;
     // The star stands over the system view as a control of its own: a press on the star never
-    // reaches the view, where it would pick the nearest planet. The picture's sky (its clear
-    // corners) is the view's: a press there, and the release that ends it, go on to the view
-    // below, which picks the planet drawn there.
+    // reaches the view, where it would pick the nearest planet. Where the picture's sky (its
+    // clear corners) lies over a planet's disc, the press, and the release that ends it, go on
+    // to the view below, which picks that planet; elsewhere the picture is the star's.
     if (watched == picStar && mouseButton) {
         const auto* e = static_cast<QMouseEvent*>(event);
-        if (type != QEvent::MouseButtonRelease) starSkyPressed_ = !PictureShowsAt(picStar, e->position().toPoint());
+        if (type != QEvent::MouseButtonRelease) {
+            const QPointF view = picStar->mapTo(picSolarSystem, e->position());
+            starSkyPressed_ = !PictureShowsAt(picStar, e->position().toPoint()) &&
+                              PlanetDrawnAt(g_, view.x() * kTwipsPerPixel, view.y() * kTwipsPerPixel) != 0;
+        }
         if (starSkyPressed_) {
             QMouseEvent below(type, picStar->mapTo(picSolarSystem, e->position()), e->scenePosition(),
                               e->globalPosition(), e->button(), e->buttons(), e->modifiers());

@@ -939,7 +939,7 @@ void ClickInWindow(QWidget& window, QPoint at) {
 // The star's picture takes a click only where it shows the star. A system of the player's own
 // may lay an orbit under the picture's clear corners: there the planet shows through, and a
 // click on it picks the planet; a click on the star still selects the star.
-TEST(frmSSControl, AClickOnTheStarPicturesSkyPicksThePlanetDrawnBelowIt) {
+TEST(frmSSControl, AClickOnTheStarPicturesSkyPicksThePlanetDrawnBelowItAndNoOther) {
     ConsoleDesk t("kestrava", 0.125f);  // every planet an eighth of a turn round: below right of the star
     GameState& s = t.dg.st;
     s.SSDescriptorPath = test::ExploreFixtures() + "OwnSystems/";
@@ -967,6 +967,15 @@ TEST(frmSSControl, AClickOnTheStarPicturesSkyPicksThePlanetDrawnBelowIt) {
     ClickInWindow(w, w.picSolarSystem->mapTo(&w, planet));
     EXPECT_EQ(t.C().SelectTag, "1");
     ClickInWindow(w, w.picStar->mapTo(&w, w.picStar->rect().center()));
+    EXPECT_EQ(t.C().SelectTag, "Star");
+
+    // The picture's sky where no planet lies (its top left corner, across the star from planet
+    // 1) is the star's still: it picks no planet whose orbit passes near.
+    ClickInWindow(w, w.picSolarSystem->mapTo(&w, planet));
+    ASSERT_EQ(t.C().SelectTag, "1");
+    const QPoint sky = w.picStar->mapTo(w.picSolarSystem, QPoint(3, 3));
+    ASSERT_LT(qGray(w.picSolarSystem->grab().toImage().pixel(sky)), 16);
+    ClickInWindow(w, w.picSolarSystem->mapTo(&w, sky));
     EXPECT_EQ(t.C().SelectTag, "Star");
 }
 
