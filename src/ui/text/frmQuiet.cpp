@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "state/Game.h"
 #include "screens/Placement.h"
@@ -89,9 +91,11 @@ void frmQuiet::BuildMessageDialog(const QString& text, long style) {
     t.replace(u'\t', u' ');
     // The platform's line breaks inside a text stay line breaks; NewLine is CR+LF.
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lblMessage->setWordWrap(false);
     lblMessage->setText(t);
     lblMessage->adjustSize();
     const int icon = MessageIcon(style);
+    FitToDesktop(icon >= 0);
     PendingMessageIcon = icon;
     if (icon < 0) picIcon->hide();
     shown_ = MessageButtons(style);
@@ -122,6 +126,25 @@ void frmQuiet::BuildMessageDialog(const QString& text, long style) {
     def->setFocus();
     setFixedSize(Px(geo.innerWidth), Px(geo.innerHeight));
     Centre();
+}
+
+// A line wider than the desktop's free area is wrapped between its words, so that the box stands
+// whole on the screen; a word longer than that area still keeps its own line whole.
+void frmQuiet::FitToDesktop(bool icon) {
+    // The desktop's frame, once the box has one; before it is first shown, room for a frame.
+    const int frame = std::max(isVisible() ? frameGeometry().width() - width() : 0, 16);
+    const int left = Px(LayOutMessageDialog(0, 0, icon, 0).labelLeft);
+    const int room = DesktopBox().width - frame - left - Px(120);
+    if (lblMessage->width() <= room) return;
+    const QFontMetrics metrics(lblMessage->font());
+    int widestWord = 0;
+    const QStringList words = lblMessage->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const QString& word : words)
+        widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+    const int width = std::max(room, widestWord + 2);
+    if (width >= lblMessage->width()) return;
+    lblMessage->setWordWrap(true);
+    lblMessage->resize(width, lblMessage->heightForWidth(width));
 }
 
 // Centred on the desktop's free area (the screen less the desktop's own panels, the game's

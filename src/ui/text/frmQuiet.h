@@ -52,6 +52,9 @@ protected:
 private:
     void Form_Activate();
     void Centre();
+    // Wraps the text where a line of it is wider than the desktop (`icon`: the text stands right
+    // of an icon).
+    void FitToDesktop(bool icon);
     void cmdButton_Click(int index);
     // A letter presses the button it stands for; false when it stands for none shown.
     bool Form_KeyPress(int keyAscii);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QTimer>
 #include <cstdlib>
@@ -134,8 +135,35 @@ TEST(frmQuiet, SizesItselfAroundItsTextAndCentresOnTheScreen) {
         q.Button(kOK)->click();
     });
     EXPECT_EQ(shortSize.width(), (1152 + 120 + 120) / 15);  // at least the button row
-    EXPECT_GT(longSize.width(), 1000);                      // no maximum width
+    EXPECT_GT(longSize.width(), 1000);                      // a word is never cut
     EXPECT_EQ(tabs, 0);                                     // a question's tab is one blank
+}
+
+// A text whose line is wider than the desktop's free area is wrapped between its words: the box
+// stands whole on the screen and shows every word.
+TEST(frmQuiet, WrapsALineWiderThanTheDesktop) {
+    const QRect area(0, 0, 640, 480);
+    UseDesktopArea(area);
+    frmQuiet q(Caption);
+    QStringList words;
+    for (int i = 0; i < 60; ++i) words << QStringLiteral("word%1").arg(i);
+    QRect box;
+    QSize label, oneLine;
+    AskAndAct(q, words.join(' '), kOKOnly, [&] {
+        QTimer::singleShot(0, &q, [&] {
+            box = q.frameGeometry();
+            label = q.lblMessage->size();
+            oneLine = QFontMetrics(q.lblMessage->font()).size(0, q.lblMessage->text());
+            q.Button(kOK)->click();
+        });
+    });
+    UseDesktopArea(QRect());
+    ASSERT_GT(oneLine.width(), area.width());
+    EXPECT_LE(box.width(), area.width());
+    EXPECT_TRUE(area.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+    // Every line of the wrapped text in the label's height.
+    const int lines = (oneLine.width() + label.width() - 1) / label.width();
+    EXPECT_GE(label.height(), lines * QFontMetrics(q.lblMessage->font()).lineSpacing());
 }
 
 // The box stands in the middle of the desktop's free area (a panel along the top and one down
