@@ -202,6 +202,11 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
                        static_cast<QWidget*>(pnlTimedSave), static_cast<QWidget*>(lblName),
                        static_cast<QWidget*>(txtPassWord), static_cast<QWidget*>(chkUpAll)})
         w->installEventFilter(this);
+    // The labels that offer a click are stops of Tab too, and Space on one does its click; the
+    // name's label keeps its click for those who know of it.
+    TakeSpaceKey(Bonus, [this] { Do([this] { Bonus_Click(); }); });
+    TakeSpaceKey(ClickMe, [this] { Do([this] { ClickMe_Click(); }); });
+    TakeSpaceKey(pnlTimedSave, [this] { Do([this] { pnlTimedSave_Click(); }); });
     connect(txtPassWord, &QLineEdit::textEdited, this, [this] { Do([this] { txtPassWord_Change(); }); });
 
     // A handler that shows a notice has the menu show its data first (the code box closed).

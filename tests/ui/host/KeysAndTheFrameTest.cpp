@@ -43,6 +43,7 @@
 #include "state/FileDialogSetup.h"
 #include "state/NumberDialog.h"
 #include "state/SavedGameLayout.h"
+#include "state/ScreenData.h"
 #include "ui/main/MenuWindowsSupport.h"
 #include "ui/scores/frmSubmitHS.h"
 #include "ui/support/PlaySurfaceGame.h"
@@ -536,7 +537,8 @@ TEST(KeysOnTheBars, MoveTheBarAndTheBoxBesideIt) {
 // The controls that act on a click and set something have no other way from the keyboard: a
 // row of the damage report (the system to repair), a retrofit button, the computer panel's
 // calculator lamp and phaser mode, the countdown's time (the abort), the target calculator's
-// pickers. Tab stops at each, and Space on it does what its click does.
+// pickers, the menu's bonus and timed-save indicator. Tab stops at each, and Space on it does
+// what its click does.
 TEST(KeysOnTheClickedControls, TabReachesThemAndSpaceDoesTheirClick) {
     struct Case {
         Form form;
@@ -574,6 +576,16 @@ TEST(KeysOnTheClickedControls, TabReachesThemAndSpaceDoesTheirClick) {
              t.dg.script.answers.assign(1, kNo);
          },
          [](Table& t) { EXPECT_EQ(t.dg.script.questions, std::vector<std::string>{"<DES0003>"}); }},
+        // The menu's "Bonus! Click me" (two labels, one click) and its timed-save indicator.
+        {Form::frmMenu, "Bonus", [](Table& t) { t.s.GameRunning = 0; },
+         [](Table& t) { EXPECT_TRUE(t.dg.game.TimerEnabled(Timer::frmMenu_tmrBreak)); }},
+        {Form::frmMenu, "ClickMe", [](Table& t) { t.s.GameRunning = 0; },
+         [](Table& t) { EXPECT_TRUE(t.dg.game.TimerEnabled(Timer::frmMenu_tmrBreak)); }},
+        {Form::frmMenu, "pnlTimedSave", [](Table& t) { t.dg.game.screens.menu.pnlTimedSaveVisible = true; },
+         [](Table& t) {
+             ASSERT_EQ(t.dg.script.notices.size(), 1u);
+             EXPECT_EQ(t.dg.script.notices[0].rfind("<MENU0077>", 0), 0u) << t.dg.script.notices[0];
+         }},
         {Form::frmTargetCalculator, "lblQuad",
          [](Table& t) { t.dg.script.modal[Form::frmQuadSelect] = [](QDialog& w) { w.hide(); }; },
          [](Table& t) { EXPECT_EQ(t.dg.script.modals.back(), "frmQuadSelect"); }},

@@ -154,7 +154,7 @@ TEST(frmMenu, TabReachesTheBarsAndTheirKeysSetSkillAndLength) {
         ASSERT_TRUE(skillMark && lengthMark);
         EXPECT_TRUE(lengthMark->isVisible());
         EXPECT_FALSE(skillMark->isVisible());
-        EXPECT_EQ(TabFrom(m, m.vsbLength, 1), std::vector<QString>{"cboMissionType"});
+        EXPECT_EQ(TabFrom(m, m.vsbLength, 3), (std::vector<QString>{"Bonus", "ClickMe", "cboMissionType"}));
         EXPECT_FALSE(lengthMark->isVisible());
         ASSERT_EQ(m.vsbSkill->value(), 10);
         PressOnBar(m.vsbSkill,
