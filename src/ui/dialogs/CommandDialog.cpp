@@ -7,6 +7,7 @@
 #include "state/WindowTable.h"
 #include "ui/host/QtHost.h"
 #include "ui/host/WindowArranger.h"
+#include "ui/host/WindowKeys.h"
 
 namespace kv {
 
@@ -36,6 +37,9 @@ void CommandDialog::Centre() { CentreOnDesktop(this); }
 
 void CommandDialog::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // Opened afresh, the dialog starts the player's keys on its first control, wherever they
+    // were left the time before; its activation may then put them where its own steps say.
+    if (!e->spontaneous()) FocusForKeys(FirstTabStop(this));
     host.WindowActivations().DialogShown(this);
 }
 

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -291,6 +292,8 @@ void FocusForKeys(QWidget* control) {
     if (!control) return;
     control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     control->setFocus(Qt::OtherFocusReason);
+    // A box's text selected, as Tab leaves it, so that typing replaces it.
+    if (auto* box = qobject_cast<QLineEdit*>(control)) box->selectAll();
     control->update();
 }
 

@@ -61,7 +61,8 @@ namespace kv {
 
 // Puts the focus on the control and has the window show where it is. The style draws the focus
 // frame of a button, an option or a tab only once the keys have moved the focus in a window; a
-// window that opens with the focus placed for the player's keys shows the frame at once.
+// window that opens with the focus placed for the player's keys shows the frame at once. A box's
+// text is selected, as Tab leaves it.
 void FocusForKeys(QWidget* control);
 
 // The first control that Tab stops at in the window, or among the children of `within`: one

@@ -221,6 +221,44 @@ TEST(DialogReopening, OnlyAnOpeningMovesTheFocusNotAReturnFromTheScan) {
     }
 }
 
+// A dialog opened again comes up with the focus on its first control, wherever the player left
+// it the time before (a box's text selected, so that typing replaces it).
+TEST(DialogReopening, StartsAgainOnTheFirstControl) {
+    struct Case {
+        Form form;
+        std::function<void(Table&)> open;
+        const char* leftOn;  // where the player leaves the focus at the first opening
+        const char* first;
+    };
+    const Case cases[] = {
+        {Form::frmDAM, [](Table& t) { RunTransferDialog(t.dg.game, 250, 3); }, "vsbPower", "txtPower"},
+        {Form::frmTargetCalculator, Shown(Form::frmTargetCalculator), "cmdHelp", "lblQuad"},
+        {Form::frmSHE, Modal(Form::frmSHE), "cmdCancel", "txtShields"},
+        {Form::frmPRO, Modal(Form::frmPRO), "cmdCancel", "txtCourse"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c.form));
+        Table t;
+        t.Try(c.form, c.open, [&](QWidget& w) {
+            QWidget* other = w.findChild<QWidget*>(c.leftOn);
+            ASSERT_TRUE(other);
+            other->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(NameOf(w.focusWidget()), c.leftOn);
+        });
+        // The game waits at the command bar in between.
+        QWidget* bar = t.dg.Window(Form::frmCommands);
+        t.dg.host.ShowForm(Form::frmCommands);
+        ASSERT_TRUE(WaitUntil([&] { return IsActive(*bar); }));
+        t.Try(c.form, c.open, [&](QWidget& w) {
+            EXPECT_EQ(NameOf(w.focusWidget()), c.first);
+            if (auto* box = qobject_cast<QLineEdit*>(w.focusWidget())) {
+                EXPECT_EQ(box->selectedText(), box->text());
+            }
+        });
+        t.dg.script.notices.clear();
+    }
+}
+
 // The picker opens on the cell of the target the calculator shows (the next cell that can be
 // chosen when that is the ship's own), and an arrow moves the focus one cell that way, passing
 // over the ship's own cell and stopping at the edge; it picks nothing.
