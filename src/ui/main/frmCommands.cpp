@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -188,6 +189,12 @@ bool frmCommands::eventFilter(QObject* watched, QEvent* e) {
             Form_KeyPress(key);
             if (CommandForKey(key).action != KeyAction::None) return true;
         }
+    } else if (e->type() == QEvent::FocusIn && watched != cmdScapeGoat &&
+               static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason) {
+        // A command button takes the focus from the player's Tab only. The desktop hands the
+        // focus of a window that holds none (the bar shown again for the next game) to its first
+        // stop of Tab, the game button, where Return would open the game's menu.
+        cmdScapeGoat->setFocus(Qt::ActiveWindowFocusReason);
     } else if (e->type() == QEvent::MouseMove && watched != cmdScapeGoat) {
         const int shift = ShiftOf(static_cast<QMouseEvent*>(e)->modifiers());
         host_.Run(Form::frmCommands, [&] { ReturnToMainWindows(g_, shift); });

@@ -4,6 +4,7 @@
 // the quadrant the ship starts in.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <algorithm>
 
@@ -11,11 +12,12 @@
 #include "engine/computer/Displays.h"
 #include "engine/turn/Refresh.h"
 #include "engine/turn/Retrofit.h"
-#include "ui/dialogs/frmFinalReport.h"
-#include "ui/dialogs/frmRetrofit.h"
 #include "state/ShipValues.h"
 #include "state/WindowTable.h"
+#include "ui/dialogs/frmFinalReport.h"
+#include "ui/dialogs/frmRetrofit.h"
 #include "ui/main/MenuWindowsSupport.h"
+#include "ui/main/frmCommands.h"
 #include "ui/support/WaitFor.h"
 
 namespace kv {
@@ -145,6 +147,36 @@ TEST_F(BetweenGames, AWonGameLeavesAnEmptyTimeBarAndUnmarkedUpgradesBehindTheMen
     ASSERT_FALSE(g.TimerEnabled(Timer::frmFinalReport_tmrMenu));
     EXPECT_EQ(timeFill.name().toStdString(), "#c0c0c0");  // the bar's empty face
     EXPECT_EQ(upgradeBorder.name().toStdString(), "#000000");
+}
+
+// The game after an ended one waits at the command bar with the focus on its hidden button, as
+// the first game does: not on its first command, where Return would open the game's menu.
+TEST_F(BetweenGames, TheNextGameWaitsAtTheBarWithNoCommandFocused) {
+    auto* bar = mg.Window<frmCommands>(Form::frmCommands);
+    const auto waitingAtTheBar = [&] { return QApplication::activeWindow() == bar && bar->cmdScapeGoat->hasFocus(); };
+    // The bar is up from the program's start.
+    mg.host.ShowForm(Form::frmCommands);
+    NewGameFromTheMenu();
+    Act([&] { ReturnFromMenu(g); });
+    ASSERT_TRUE(test::WaitFor(waitingAtTheBar));
+
+    mg.script.modal[Form::frmSubmitHS] = [](QDialog& w) { w.reject(); };
+    mg.RunMenu([&] { mg.Choose(Form::frmMenu, "mnuGEndMission(140)"); });
+    ASSERT_FALSE(s.GameRunning);
+    mg.script.answers = {kYes};  // the log of the game before is cleared
+    mg.script.modal[Form::frmMenu] = [&](QDialog& menu) {
+        mg.TypeName("Ann");
+        mg.Menu().cboMissionType->setCurrentIndex(0);
+        mg.Click(Form::frmMenu, "cmdNewClose");
+        menu.hide();
+    };
+    mg.Window<frmFinalReport>(Form::frmFinalReport)->close();
+    ASSERT_TRUE(test::WaitFor([&] { return !g.TimerEnabled(Timer::frmFinalReport_tmrMenu) && s.GameRunning; }));
+    Act([&] { ReturnFromMenu(g); });
+
+    EXPECT_TRUE(test::WaitFor(waitingAtTheBar));
+    QWidget* focus = bar->focusWidget();
+    EXPECT_EQ(focus, bar->cmdScapeGoat) << (focus ? focus->objectName().toStdString() : "none");
 }
 
 TEST_F(BetweenGames, TheFirstRefreshOfANewGameShowsTheConditionOfItsStartQuadrant) {
