@@ -25,6 +25,7 @@
 #include "ui/host/QtColours.h"
 #include "ui/main/frmCommands.h"
 #include "ui/support/PlaySurfaceGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -150,16 +151,20 @@ TEST_F(CommandBarWindow, SpaceOnAFocusedButtonPressesIt) {
 // ---- The active window -------------------------------------------------------------------------
 
 struct CommandBarActivation : CommandBarWindow {
-    // The desktop's activations come in as window events.
+    // The desktop's activations come in as window events: a check that nothing else became
+    // active lets the events that are due run first.
     static void Settle() {
         for (int i = 0; i < 4; ++i) QApplication::processEvents();
     }
     QWidget* Active() const { return QApplication::activeWindow(); }
+    // Waits (bounded) until `w` is the active window.
+    bool BecomesActive(const QWidget* w) const {
+        return test::WaitFor([&] { return Active() == w; });
+    }
     void SetUp() override {
         dg.host.ShowForm(Form::frmSRS);
         dg.host.ShowForm(Form::frmCommands);
-        Settle();
-        ASSERT_EQ(Active(), bar);
+        ASSERT_TRUE(BecomesActive(bar));
     }
 };
 
@@ -198,7 +203,10 @@ TEST_F(CommandBarActivation, AfterEachCommandTheBarIsActiveUnlessTheCommandOpene
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
-        Settle();
+        test::WaitFor([&] {
+            return Active() == dg.Window(step.active) &&
+                   (step.active != Form::frmCommands || bar->cmdScapeGoat->hasFocus());
+        });
         QWidget* active = Active();
         EXPECT_EQ(active, dg.Window(step.active)) << (active ? active->objectName().toStdString() : "none");
         if (step.active == Form::frmCommands) {
@@ -229,8 +237,7 @@ TEST_F(CommandBarActivation, AModalWindowClosingLeavesTheActivationToItsOpener) 
     dg.host.RegisterForm(Form::frmStars, &stars);
     dg.script.modal[Form::frmStars] = [&](QDialog&) {
         stars.activateWindow();  // as the desktop activates a modal window it shows
-        Settle();
-        ASSERT_EQ(Active(), &stars);
+        ASSERT_TRUE(BecomesActive(&stars));
         dg.host.HideForm(Form::frmStars);
     };
     dg.Click(Form::frmTargetCalculator, "cmdStarCharts");
@@ -244,23 +251,21 @@ TEST_F(CommandBarActivation, AModalWindowClosingLeavesTheActivationToItsOpener) 
 // once the window has closed.
 TEST_F(CommandBarActivation, TheFocusGivenBackUnderAModalWindowComesWhenItCloses) {
     dg.host.FormWindow(Form::frmSRS)->activateWindow();
-    Settle();
-    ASSERT_EQ(Active(), dg.Window(Form::frmSRS));
+    ASSERT_TRUE(BecomesActive(dg.Window(Form::frmSRS)));
     QDialog menu;
     menu.setObjectName("frmMenu");
     dg.host.RegisterForm(Form::frmMenu, &menu);
     QWidget* activeMeanwhile = nullptr;
     dg.script.modal[Form::frmMenu] = [&](QDialog& d) {
-        Settle();
+        BecomesActive(&menu);
         dg.host.FocusCommandBar();
         Settle();
         activeMeanwhile = Active();
         d.accept();
     };
     dg.host.RunModal(Form::frmMenu);
-    Settle();
     EXPECT_EQ(activeMeanwhile, &menu);
-    EXPECT_EQ(Active(), bar);
+    EXPECT_TRUE(BecomesActive(bar));
     EXPECT_TRUE(bar->cmdScapeGoat->hasFocus());
     dg.host.RegisterForm(Form::frmMenu, nullptr);
 }
