@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -294,6 +295,7 @@ void FocusForKeys(QWidget* control) {
     control->setFocus(Qt::OtherFocusReason);
     // A box's text selected, as Tab leaves it, so that typing replaces it.
     if (auto* box = qobject_cast<QLineEdit*>(control)) box->selectAll();
+    if (auto* list = qobject_cast<QComboBox*>(control); list && list->lineEdit()) list->lineEdit()->selectAll();
     control->update();
 }
 

@@ -334,6 +334,10 @@ void frmMenu::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     Form_Activate();
+    // The keys start where the player looks for them, wherever they were left the time before:
+    // with a game running (its settings locked) on the return to it, else on the first control,
+    // the name box.
+    FocusForKeys(g_.st.GameRunning && cmdNewClose->isEnabled() ? cmdNewClose : FirstTabStop(this));
 }
 
 void frmMenu::Form_Activate() {

@@ -69,6 +69,40 @@ TEST(MenuPaths, EscapeOnTheMenuNeitherEndsTheProgramNorClosesIt) {
     EXPECT_EQ(mg.ended, 1);
 }
 
+// Each time the menu comes up the keys start where a player looks for them, wearing the focus
+// frame, wherever they were left the time before: with no game, in the name box, its name
+// selected so that typing replaces it; with a game running (the name and the new game's
+// settings locked), on "Return to the Game".
+TEST(MenuPaths, TheMenuOpensWithTheKeysOnTheNameOrOnTheReturnToTheGame) {
+    SeededRandom rng(2024);
+    MenuGame mg(rng);
+    frmMenu& m = mg.Menu();
+    GameState& s = mg.st;
+    const auto focusName = [&] {
+        QWidget* f = m.focusWidget();
+        return f ? f->objectName().toStdString() : std::string("(none)");
+    };
+    const auto openAndLeave = [&](QWidget* left) {
+        std::string opened;
+        mg.RunMenu([&] {
+            opened = focusName();
+            if (opened == "txtName") {
+                EXPECT_EQ(m.txtName->lineEdit()->selectedText(), m.txtName->currentText());
+            }
+            EXPECT_TRUE(m.testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame";
+            left->setFocus();  // where the player's keys were when the menu closed
+            m.hide();
+        });
+        return opened;
+    };
+    s.CaptainName = "Ann";
+    EXPECT_EQ(openAndLeave(m.Bonus), "txtName");
+    EXPECT_EQ(openAndLeave(m.cmdNewClose), "txtName");
+    s.GameRunning = kTrue;
+    EXPECT_EQ(openAndLeave(m.Bonus), "cmdNewClose");
+    EXPECT_EQ(openAndLeave(m.spnMaxUpUp), "cmdNewClose");
+}
+
 TEST(MenuPaths, ReturnInTheMenusNameBoxStartsNoGame) {
     SeededRandom rng(2024);
     MenuGame mg(rng);
