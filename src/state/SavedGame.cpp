@@ -20,6 +20,7 @@
 #include "state/Notes.h"
 #include "state/Reset.h"
 #include "state/ShipValues.h"
+#include "state/WindowTable.h"
 
 namespace kv {
 namespace {
@@ -447,6 +448,7 @@ bool LoadGame(Game& g, const std::string& name, std::vector<std::string>* logLin
             g.st.GameRunning = kFalse;
         }
     }
+    if (outcome == LoadOutcome::Loaded) CloseCommandDialogs(g);
     g.host.ShowInfoProgress("", false);
     return outcome == LoadOutcome::Loaded;
 }

@@ -41,6 +41,15 @@ void HideAllForms(Game& g) {
     }
 }
 
+void CloseCommandDialogs(Game& g) {
+    for (Form f :
+         {Form::frmTOR, Form::frmPHA, Form::frmSHE, Form::frmDAM, Form::frmDES, Form::frmNAV, Form::frmPRO,
+          Form::frmQuadSelect, Form::frmSSControl, Form::frmStars, Form::frmSRSInfo, Form::frmTargetCalculator}) {
+        if (g.host.IsFormVisible(f)) g.host.HideForm(f);
+        g.st.FormVisible[static_cast<size_t>(f)] = kFalse;
+    }
+}
+
 void ShowGameWindows(Game& g) {
     for (Form f :
          {Form::frmSRS, Form::frmOutput, Form::frmStatus, Form::frmGalaxy, Form::frmBars, Form::frmInfo, Form::frmCOM})

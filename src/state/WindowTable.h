@@ -17,6 +17,10 @@ void InitFormTable(Game& g);
 // Hides the windows 2..29, keeping in FormVisible whether each was shown, so that the step
 // that brings them back shows exactly those; frmOutput, frmFinalReport and frmBackground stay.
 void HideAllForms(Game& g);
+// The dialogs of a command under way close, and do not come back with the windows kept in
+// FormVisible: they act on the game that opened them, with its figures, so a game that ends, or
+// that a new or loaded game replaces, takes them with it.
+void CloseCommandDialogs(Game& g);
 
 // Shows the game windows at start: frmSRS, frmOutput, frmStatus, frmGalaxy, frmBars, frmInfo,
 // frmCOM, in this order.

@@ -181,6 +181,7 @@ void ShowFinalReport(Game& g) {
 
     g.host.ShowForm(Form::frmFinalReport);
     HideAllForms(g);
+    CloseCommandDialogs(g);
     g.SetTimer(Timer::frmFinalReport_tmrMenu, true);
 }
 

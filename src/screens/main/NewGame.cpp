@@ -218,6 +218,7 @@ void NewGame(Game& g) {
     LoadPlayerConfiguration(g);
     SettleTechLevel(s, m.SavedTechLevel);
     RememberFormVisibility(g);
+    CloseCommandDialogs(g);
     if (logKept) {
         PrintOutput(g, "");
         PrintOutput(g, g.Text("MENU0011"));

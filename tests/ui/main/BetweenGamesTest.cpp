@@ -149,6 +149,47 @@ TEST_F(BetweenGames, AWonGameLeavesAnEmptyTimeBarAndUnmarkedUpgradesBehindTheMen
     EXPECT_EQ(upgradeBorder.name().toStdString(), "#000000");
 }
 
+// The dialogs of a command under way when the game ends (the target calculator, the torpedo
+// plan) go with that game: the windows the final report hid come back without them, behind the
+// menu and in the next game, where they would act on the new ship with the old game's figures.
+TEST_F(BetweenGames, TheCommandDialogsOpenAtTheEndGoWithTheGame) {
+    const Form dialogs[] = {Form::frmTargetCalculator, Form::frmTOR, Form::frmPHA, Form::frmNAV};
+    NewGameFromTheMenu();
+    Act([&] { ReturnFromMenu(g); });
+    ASSERT_TRUE(s.GameRunning);
+    for (Form f : dialogs) mg.host.ShowForm(f);
+
+    mg.script.modal[Form::frmSubmitHS] = [](QDialog& w) { w.reject(); };
+    mg.RunMenu([&] { mg.Choose(Form::frmMenu, "mnuGEndMission(140)"); });
+    ASSERT_FALSE(s.GameRunning);
+    std::vector<std::string> behindTheMenu;
+    mg.script.answers = {kYes};  // the log of the game before is cleared
+    mg.script.modal[Form::frmMenu] = [&](QDialog& menu) {
+        for (Form f : dialogs)
+            if (mg.host.IsFormVisible(f)) behindTheMenu.push_back(Name(f));
+        mg.TypeName("Ann");
+        mg.Menu().cboMissionType->setCurrentIndex(0);
+        mg.Click(Form::frmMenu, "cmdNewClose");
+        menu.hide();
+    };
+    mg.Window<frmFinalReport>(Form::frmFinalReport)->close();
+    ASSERT_TRUE(test::WaitFor([&] { return !g.TimerEnabled(Timer::frmFinalReport_tmrMenu) && s.GameRunning; }));
+    Act([&] { ReturnFromMenu(g); });
+    EXPECT_EQ(behindTheMenu, std::vector<std::string>{});
+    for (Form f : dialogs) EXPECT_FALSE(mg.host.IsFormVisible(f)) << Name(f);
+    EXPECT_TRUE(mg.host.IsFormVisible(Form::frmSRS));
+
+    // A new game started from the menu over a running one takes them too.
+    for (Form f : dialogs) mg.host.ShowForm(f);
+    s.GameChanged = kFalse;
+    mg.script.answers = {kYes};
+    mg.script.modal[Form::frmDifficulty] = [](QDialog& d) { d.hide(); };
+    mg.RunMenu([&] { mg.Choose(Form::frmMenu, "mnuGNew(110)"); });
+    ASSERT_TRUE(s.NewGamePending);
+    Act([&] { ReturnFromMenu(g); });
+    for (Form f : dialogs) EXPECT_FALSE(mg.host.IsFormVisible(f)) << Name(f) << " after a new game over a running one";
+}
+
 // The game after an ended one waits at the command bar with the focus on its hidden button, as
 // the first game does: not on its first command, where Return would open the game's menu.
 TEST_F(BetweenGames, TheNextGameWaitsAtTheBarWithNoCommandFocused) {

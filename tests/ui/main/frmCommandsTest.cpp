@@ -429,6 +429,29 @@ TEST_F(CommandBarWindow, SaveAndLoadGoThroughTheSavedGameFileDialog) {
     EXPECT_TRUE(dg.script.errors.empty());
 }
 
+// A loaded game closes the dialogs of a command under way in the game before it (they hold that
+// game's figures, and their Accept would act on the loaded ship); a load refused for its file
+// leaves the running game, its dialogs open, as it was.
+TEST_F(CommandBarWindow, ALoadedGameClosesTheCommandDialogsOfTheGameBefore) {
+    s.ConfigName = "Ann";
+    dg.script.files = {std::string("FLIGHT")};
+    dg.Choose(Form::frmCommands, "mnuSave");
+    const Form dialogs[] = {Form::frmTargetCalculator, Form::frmTOR, Form::frmNAV};
+    for (Form f : dialogs) dg.host.ShowForm(f);
+
+    s.GameChanged = kFalse;
+    dg.script.files = {dg.scratch.Write("saves/NOTES.KVW", "not a saved game\r\n")};
+    dg.Choose(Form::frmCommands, "mnuLoad");
+    ASSERT_EQ(dg.script.notices.size(), 1u);  // refused
+    for (Form f : dialogs) EXPECT_TRUE(Visible(f)) << Name(f) << " closed by a refused load";
+
+    s.GameChanged = kFalse;
+    dg.script.files = {std::string("FLIGHT.KVW")};
+    dg.Choose(Form::frmCommands, "mnuLoad");
+    EXPECT_TRUE(dg.script.errors.empty());
+    for (Form f : dialogs) EXPECT_FALSE(Visible(f)) << Name(f) << " left open over the loaded game";
+}
+
 // The bar's Load is the main menu's: a name must be typed, a game saved by another player asks
 // which name to play on under, and the configuration of the name kept is loaded.
 TEST_F(CommandBarWindow, LoadIsTheMainMenusLoadWithItsNameCheckAndQuestion) {
