@@ -54,6 +54,10 @@ void frmGetNumber::Show() {
     Put(lblNumber, d.lblNumber);
     Put(txtNumber, d.txtNumber);
     Put(vsbNumber, std::min(d.Min, d.Max), std::max(d.Min, d.Max), d.Value);
+    // A page is a hundred units. The slider is drawn as long as a page against the whole range,
+    // so over a range of a few units it would fill the groove and hide where the number stands;
+    // there a page of the range's own length reaches either end from anywhere, as a hundred does.
+    vsbNumber->setPageStep(std::clamp(vsbNumber->maximum() - vsbNumber->minimum(), 1, 100));
     cmdOK->setEnabled(NumberEntryFactor(d).has_value());
     if (newPrompt) FitToPrompt();
 }
@@ -70,7 +74,7 @@ void frmGetNumber::FitToPrompt() {
     resize(width(), height);
 }
 
-// Each showing: one unit an arrow step, a hundred a page.
+// Each showing: one unit an arrow step, a hundred a page (Show).
 void frmGetNumber::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
@@ -79,7 +83,6 @@ void frmGetNumber::showEvent(QShowEvent* e) {
 
 void frmGetNumber::Form_Activate() {
     vsbNumber->setSingleStep(1);
-    vsbNumber->setPageStep(100);
     Show();
     txtNumber->selectAll();
     txtNumber->setFocus();

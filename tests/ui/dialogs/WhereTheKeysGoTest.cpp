@@ -368,6 +368,21 @@ TEST_F(LibraryOptionsKeys, CtrlTabTurnsThePages) {
     EXPECT_NE(now->objectName(), "cmdOK");
 }
 
+// Where the style draws a part of a scroll bar (its groove, its slider).
+QRect PartOf(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
 // The slider of the energy-transfer bar stands at one end as the dialog opens (the whole allowed
 // amount at the top, none at the bottom), against an arrow button of the same face: it is
 // marked so that it shows there.
@@ -385,20 +400,8 @@ TEST(EnergyTransferBar, ItsSliderShowsAtEitherEnd) {
             [&](QWidget& w) {
                 auto* bar = w.findChild<QScrollBar*>("vsbPower");
                 ASSERT_TRUE(bar);
-                QStyleOptionSlider opt;
-                opt.initFrom(bar);
-                opt.subControls = QStyle::SC_All;
-                opt.orientation = bar->orientation();
-                opt.minimum = bar->minimum();
-                opt.maximum = bar->maximum();
-                opt.sliderPosition = bar->sliderPosition();
-                opt.sliderValue = bar->value();
-                opt.singleStep = bar->singleStep();
-                opt.pageStep = bar->pageStep();
-                const QRect groove =
-                    bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);
-                const QRect slider =
-                    bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+                const QRect groove = PartOf(bar, QStyle::SC_ScrollBarGroove);
+                const QRect slider = PartOf(bar, QStyle::SC_ScrollBarSlider);
                 ASSERT_FALSE(slider.isEmpty());
                 EXPECT_EQ(slider.top() == groove.top(), c.atTop);
                 EXPECT_EQ(slider.bottom() == groove.bottom(), !c.atTop);
@@ -410,6 +413,52 @@ TEST(EnergyTransferBar, ItsSliderShowsAtEitherEnd) {
                 EXPECT_GT(marked, 0) << "the slider looks like the arrow button beside it";
             });
     }
+}
+
+// The number entry's bar over a range of a few units (energy drawn in hundredths, up to 0.04):
+// its slider is short enough to show where the number stands, and a page (Page Up/Down) still
+// reaches either end from anywhere.
+TEST(NumberEntryBar, ItsSliderShowsWhereTheNumberStandsOnAShortRange) {
+    Table t;
+    t.Try(
+        Form::frmGetNumber,
+        [](Table& tt) {
+            Single value = 0.02f, factor = 0.01f;
+            SetupNumberDialog(tt.dg.game, "How much?", "", "units", value, 0, 0.04f, factor);
+        },
+        [&](QWidget& w) {
+            auto* bar = w.findChild<QScrollBar*>("vsbNumber");
+            ASSERT_TRUE(bar);
+            ASSERT_EQ(bar->maximum() - bar->minimum(), 4);
+            const QRect groove = PartOf(bar, QStyle::SC_ScrollBarGroove);
+            const QRect middle = PartOf(bar, QStyle::SC_ScrollBarSlider);
+            EXPECT_LE(middle.height() * 10, groove.height() * 6) << "the slider fills the groove";
+            bar->setFocus();
+            Press(Qt::Key_PageUp);
+            EXPECT_EQ(bar->value(), bar->minimum());
+            const QRect top = PartOf(bar, QStyle::SC_ScrollBarSlider);
+            Press(Qt::Key_PageDown);
+            EXPECT_EQ(bar->value(), bar->maximum());
+            const QRect bottom = PartOf(bar, QStyle::SC_ScrollBarSlider);
+            EXPECT_LT(top.top(), middle.top());
+            EXPECT_LT(middle.top(), bottom.top());
+        });
+    // Over a thousand units a page is a hundred.
+    Table wide;
+    wide.Try(
+        Form::frmGetNumber,
+        [](Table& tt) {
+            Single value = 500, factor = 1;
+            SetupNumberDialog(tt.dg.game, "How much?", "", "units", value, 0, 1000, factor);
+        },
+        [&](QWidget& w) {
+            auto* bar = w.findChild<QScrollBar*>("vsbNumber");
+            ASSERT_TRUE(bar);
+            const int before = bar->value();
+            bar->setFocus();
+            Press(Qt::Key_PageDown);
+            EXPECT_EQ(bar->value(), before + 100);
+        });
 }
 
 }  // namespace
