@@ -42,6 +42,8 @@ protected:
         if (watched != window_) return false;
         switch (e->type()) {
             case QEvent::Show: Settle(); return false;
+            // The desktop gives the window's focus back as it activates it.
+            case QEvent::WindowActivate: ShowDefault(); return false;
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(e);
                 if (IsReturn(k)) {
@@ -79,8 +81,10 @@ private:
         return at.isEmpty() || !window_->rect().intersects(at) ? nullptr : b;
     }
 
+public:
     // The focused button is the default while it holds the focus, else the Accept button. (A
-    // default button presses itself on Return, as the window would press it.)
+    // default button presses itself on Return, as the window would press it.) The focus moved
+    // within a window that is not active yet (one being opened) tells nobody: FocusForKeys asks.
     void ShowDefault() {
         QAbstractButton* shown = FocusedButton();
         if (!shown) shown = accept_.data();
@@ -88,6 +92,7 @@ private:
             if (Inside(b)) b->setDefault(b == shown);
     }
 
+private:
     // Only this map presses a button on Return: a button that pressed itself whenever it held
     // the focus would press even the focus holders the player never sees.
     void Settle() {
@@ -293,6 +298,8 @@ void FocusForKeys(QWidget* control) {
     if (!control) return;
     control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     control->setFocus(Qt::OtherFocusReason);
+    for (QObject* child : control->window()->children())
+        if (auto* keys = dynamic_cast<KeyMap*>(child)) keys->ShowDefault();
     // A box's text selected, as Tab leaves it, so that typing replaces it.
     if (auto* box = qobject_cast<QLineEdit*>(control)) box->selectAll();
     if (auto* list = qobject_cast<QComboBox*>(control); list && list->lineEdit()) list->lineEdit()->selectAll();

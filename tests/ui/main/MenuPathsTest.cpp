@@ -90,6 +90,8 @@ TEST(MenuPaths, TheMenuOpensWithTheKeysOnTheNameOrOnTheReturnToTheGame) {
                 EXPECT_EQ(m.txtName->lineEdit()->selectedText(), m.txtName->currentText());
             }
             EXPECT_TRUE(m.testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame";
+            // Only a button with the focus looks like the one Return presses.
+            EXPECT_EQ(m.cmdNewClose->isDefault(), opened == "cmdNewClose");
             left->setFocus();  // where the player's keys were when the menu closed
             m.hide();
         });
