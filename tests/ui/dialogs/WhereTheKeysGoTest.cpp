@@ -415,50 +415,44 @@ TEST(EnergyTransferBar, ItsSliderShowsAtEitherEnd) {
     }
 }
 
-// The number entry's bar over a range of a few units (energy drawn in hundredths, up to 0.04):
-// its slider is short enough to show where the number stands, and a page (Page Up/Down) still
-// reaches either end from anywhere.
-TEST(NumberEntryBar, ItsSliderShowsWhereTheNumberStandsOnAShortRange) {
+// Opens the number entry for a number from 0 to `maximum` in steps of `factor`, starting at
+// `value`, and runs `act` on its bar with the focus.
+void OnTheNumberEntryBar(Single value, Single maximum, Single factor, const std::function<void(QScrollBar&)>& act) {
     Table t;
     t.Try(
         Form::frmGetNumber,
-        [](Table& tt) {
-            Single value = 0.02f, factor = 0.01f;
-            SetupNumberDialog(tt.dg.game, "How much?", "", "units", value, 0, 0.04f, factor);
-        },
+        [&](Table& tt) { SetupNumberDialog(tt.dg.game, "How much?", "", "units", value, 0, maximum, factor); },
         [&](QWidget& w) {
             auto* bar = w.findChild<QScrollBar*>("vsbNumber");
             ASSERT_TRUE(bar);
-            ASSERT_EQ(bar->maximum() - bar->minimum(), 4);
-            const QRect groove = PartOf(bar, QStyle::SC_ScrollBarGroove);
-            const QRect middle = PartOf(bar, QStyle::SC_ScrollBarSlider);
-            EXPECT_LE(middle.height() * 10, groove.height() * 6) << "the slider fills the groove";
             bar->setFocus();
-            Press(Qt::Key_PageUp);
-            EXPECT_EQ(bar->value(), bar->minimum());
-            const QRect top = PartOf(bar, QStyle::SC_ScrollBarSlider);
-            Press(Qt::Key_PageDown);
-            EXPECT_EQ(bar->value(), bar->maximum());
-            const QRect bottom = PartOf(bar, QStyle::SC_ScrollBarSlider);
-            EXPECT_LT(top.top(), middle.top());
-            EXPECT_LT(middle.top(), bottom.top());
+            act(*bar);
         });
-    // Over a thousand units a page is a hundred.
-    Table wide;
-    wide.Try(
-        Form::frmGetNumber,
-        [](Table& tt) {
-            Single value = 500, factor = 1;
-            SetupNumberDialog(tt.dg.game, "How much?", "", "units", value, 0, 1000, factor);
-        },
-        [&](QWidget& w) {
-            auto* bar = w.findChild<QScrollBar*>("vsbNumber");
-            ASSERT_TRUE(bar);
-            const int before = bar->value();
-            bar->setFocus();
-            Press(Qt::Key_PageDown);
-            EXPECT_EQ(bar->value(), before + 100);
-        });
+}
+
+// The number entry's bar over a range of a few units (energy drawn in hundredths, up to 0.04):
+// its slider is short enough to show where the number stands, and a page (Page Up/Down) still
+// reaches either end from anywhere; over a thousand units a page is a hundred.
+TEST(NumberEntryBar, ItsSliderShowsWhereTheNumberStandsOnAShortRange) {
+    OnTheNumberEntryBar(0.02f, 0.04f, 0.01f, [](QScrollBar& bar) {
+        ASSERT_EQ(bar.maximum() - bar.minimum(), 4);
+        const QRect groove = PartOf(&bar, QStyle::SC_ScrollBarGroove);
+        const QRect middle = PartOf(&bar, QStyle::SC_ScrollBarSlider);
+        EXPECT_LE(middle.height() * 10, groove.height() * 6) << "the slider fills the groove";
+        Press(Qt::Key_PageUp);
+        EXPECT_EQ(bar.value(), bar.minimum());
+        const QRect top = PartOf(&bar, QStyle::SC_ScrollBarSlider);
+        Press(Qt::Key_PageDown);
+        EXPECT_EQ(bar.value(), bar.maximum());
+        const QRect bottom = PartOf(&bar, QStyle::SC_ScrollBarSlider);
+        EXPECT_LT(top.top(), middle.top());
+        EXPECT_LT(middle.top(), bottom.top());
+    });
+    OnTheNumberEntryBar(500, 1000, 1, [](QScrollBar& bar) {
+        const int before = bar.value();
+        Press(Qt::Key_PageDown);
+        EXPECT_EQ(bar.value(), before + 100);
+    });
 }
 
 }  // namespace

@@ -46,6 +46,25 @@ struct BetweenGames : ::testing::Test {
     }
     void Act(const std::function<void()>& step) { ASSERT_TRUE(mg.host.Run(Form::frmCommands, step)); }
 
+    // The running mission ends from the menu; the final report closed, the menu comes up (where
+    // `atTheMenu` looks around) and the player starts the next game there.
+    void EndTheMissionAndStartTheNext(const std::function<void()>& atTheMenu = {}) {
+        mg.script.modal[Form::frmSubmitHS] = [](QDialog& w) { w.reject(); };
+        mg.RunMenu([&] { mg.Choose(Form::frmMenu, "mnuGEndMission(140)"); });
+        ASSERT_FALSE(s.GameRunning);
+        mg.script.answers = {kYes};  // the log of the game before is cleared
+        mg.script.modal[Form::frmMenu] = [&](QDialog& menu) {
+            if (atTheMenu) atTheMenu();
+            mg.TypeName("Ann");
+            mg.Menu().cboMissionType->setCurrentIndex(0);
+            mg.Click(Form::frmMenu, "cmdNewClose");
+            menu.hide();
+        };
+        mg.Window<frmFinalReport>(Form::frmFinalReport)->close();
+        ASSERT_TRUE(test::WaitFor([&] { return !g.TimerEnabled(Timer::frmFinalReport_tmrMenu) && s.GameRunning; }));
+        Act([&] { ReturnFromMenu(g); });
+    }
+
     // Whether the shields bar draws a black line at the height a shield need gives.
     bool NeedLineDrawn(Integer need) {
         QWidget* bar = mg.Control(Form::frmBars, "pnlBar(1)");
@@ -159,22 +178,11 @@ TEST_F(BetweenGames, TheCommandDialogsOpenAtTheEndGoWithTheGame) {
     ASSERT_TRUE(s.GameRunning);
     for (Form f : dialogs) mg.host.ShowForm(f);
 
-    mg.script.modal[Form::frmSubmitHS] = [](QDialog& w) { w.reject(); };
-    mg.RunMenu([&] { mg.Choose(Form::frmMenu, "mnuGEndMission(140)"); });
-    ASSERT_FALSE(s.GameRunning);
     std::vector<std::string> behindTheMenu;
-    mg.script.answers = {kYes};  // the log of the game before is cleared
-    mg.script.modal[Form::frmMenu] = [&](QDialog& menu) {
+    EndTheMissionAndStartTheNext([&] {
         for (Form f : dialogs)
             if (mg.host.IsFormVisible(f)) behindTheMenu.push_back(Name(f));
-        mg.TypeName("Ann");
-        mg.Menu().cboMissionType->setCurrentIndex(0);
-        mg.Click(Form::frmMenu, "cmdNewClose");
-        menu.hide();
-    };
-    mg.Window<frmFinalReport>(Form::frmFinalReport)->close();
-    ASSERT_TRUE(test::WaitFor([&] { return !g.TimerEnabled(Timer::frmFinalReport_tmrMenu) && s.GameRunning; }));
-    Act([&] { ReturnFromMenu(g); });
+    });
     EXPECT_EQ(behindTheMenu, std::vector<std::string>{});
     for (Form f : dialogs) EXPECT_FALSE(mg.host.IsFormVisible(f)) << Name(f);
     EXPECT_TRUE(mg.host.IsFormVisible(Form::frmSRS));
@@ -201,19 +209,7 @@ TEST_F(BetweenGames, TheNextGameWaitsAtTheBarWithNoCommandFocused) {
     Act([&] { ReturnFromMenu(g); });
     ASSERT_TRUE(test::WaitFor(waitingAtTheBar));
 
-    mg.script.modal[Form::frmSubmitHS] = [](QDialog& w) { w.reject(); };
-    mg.RunMenu([&] { mg.Choose(Form::frmMenu, "mnuGEndMission(140)"); });
-    ASSERT_FALSE(s.GameRunning);
-    mg.script.answers = {kYes};  // the log of the game before is cleared
-    mg.script.modal[Form::frmMenu] = [&](QDialog& menu) {
-        mg.TypeName("Ann");
-        mg.Menu().cboMissionType->setCurrentIndex(0);
-        mg.Click(Form::frmMenu, "cmdNewClose");
-        menu.hide();
-    };
-    mg.Window<frmFinalReport>(Form::frmFinalReport)->close();
-    ASSERT_TRUE(test::WaitFor([&] { return !g.TimerEnabled(Timer::frmFinalReport_tmrMenu) && s.GameRunning; }));
-    Act([&] { ReturnFromMenu(g); });
+    EndTheMissionAndStartTheNext();
 
     EXPECT_TRUE(test::WaitFor(waitingAtTheBar));
     QWidget* focus = bar->focusWidget();
