@@ -192,8 +192,9 @@ bool frmCommands::eventFilter(QObject* watched, QEvent* e) {
     } else if (e->type() == QEvent::FocusIn && watched != cmdScapeGoat &&
                static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason) {
         // A command button takes the focus from the player's Tab only. The desktop hands the
-        // focus of a window that holds none (the bar shown again for the next game) to its first
-        // stop of Tab, the game button, where Return would open the game's menu.
+        // focus of a window that holds none (the bar's first showing, the bar shown again for the
+        // next game) to its first stop of Tab, the game button, where Return would open the
+        // game's menu.
         cmdScapeGoat->setFocus(Qt::ActiveWindowFocusReason);
     } else if (e->type() == QEvent::MouseMove && watched != cmdScapeGoat) {
         const int shift = ShiftOf(static_cast<QMouseEvent*>(e)->modifiers());
@@ -220,12 +221,8 @@ void frmCommands::Form_Click() { CommandBarClick(g_); }
 void frmCommands::Form_Activate() { CommandBarActivate(g_); }
 
 void frmCommands::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-        // A bar that holds no focus yet (its first showing) gives it to its hidden button, not
-        // to its first command, where Return and Space would press that command.
-        if (!focusWidget()) cmdScapeGoat->setFocus();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
         host_.Run(Form::frmCommands, [this] { Form_Activate(); });
-    }
     QWidget::changeEvent(e);
 }
 
