@@ -84,6 +84,21 @@ struct ConsoleDesk {
         return test::MakePlanet(orbit, size, moons, state, cls);
     }
 
+    // The system of the ship's sector becomes the one a descriptor of `folder` describes, with
+    // its pictures from the built program's folder.
+    void VisitSystem(const std::string& folder, const char* descriptor) {
+        GameState& s = dg.st;
+        s.SSDescriptorPath = folder;
+        s.PicturesPath = KESTRAVA_BIN_DIR "/PICTURES/";
+        SolarSystemRecord& rec = s.StarSystem(4, 4, 1);
+        rec = SolarSystemRecord{};
+        rec.DescriptorName = descriptor;
+        SolarSystemFileList files;
+        files.List(s.SSDescriptorPath);
+        EXPECT_TRUE(files.Load(rec)) << descriptor;
+        rec.SectorRow = rec.SectorCol = 4;
+    }
+
     // After a visit: the ship steps back onto the star, for the next visit.
     void StepBackOntoTheStar() {
         GameState& s = dg.st;
@@ -115,18 +130,9 @@ struct ConsoleDesk {
 // is led into the Hall of Glass.
 struct CaelethDesk : ConsoleDesk {
     CaelethDesk() {
-        GameState& s = dg.st;
-        s.AppPath = test::ShippedData();
-        s.SSDescriptorPath = test::ShippedData() + "SSDescriptor/";
-        s.PicturesPath = KESTRAVA_BIN_DIR "/PICTURES/";
-        SolarSystemRecord& rec = s.StarSystem(4, 4, 1);
-        rec = SolarSystemRecord{};
-        rec.DescriptorName = "5Kessaril";
-        SolarSystemFileList files;
-        files.List(s.SSDescriptorPath);
-        EXPECT_TRUE(files.Load(rec));
-        rec.SectorRow = rec.SectorCol = 4;
-        SetPlanetBit(rec.Planets[4], 7, 1);
+        dg.st.AppPath = test::ShippedData();
+        VisitSystem(test::ShippedData() + "SSDescriptor/", "5Kessaril");
+        SetPlanetBit(dg.st.StarSystem(4, 4, 1).Planets[4], 7, 1);
     }
     // In Caeleth's orbit with the landing party beamed down into the hall.
     frmSSControl& InTheHall() {
@@ -941,16 +947,8 @@ void ClickInWindow(QWidget& window, QPoint at) {
 // click on it picks the planet; a click on the star still selects the star.
 TEST(frmSSControl, AClickOnTheStarPicturesSkyPicksThePlanetDrawnBelowItAndNoOther) {
     ConsoleDesk t("kestrava", 0.125f);  // every planet an eighth of a turn round: below right of the star
-    GameState& s = t.dg.st;
-    s.SSDescriptorPath = test::ExploreFixtures() + "OwnSystems/";
-    s.PicturesPath = KESTRAVA_BIN_DIR "/PICTURES/";
-    SolarSystemRecord& rec = s.StarSystem(4, 4, 1);
-    rec = SolarSystemRecord{};
-    rec.DescriptorName = "2Ostrevan";
-    SolarSystemFileList files;
-    files.List(s.SSDescriptorPath);
-    ASSERT_TRUE(files.Load(rec));
-    rec.SectorRow = rec.SectorCol = 4;
+    t.VisitSystem(test::ExploreFixtures() + "OwnSystems/", "2Ostrevan");
+    ASSERT_FALSE(::testing::Test::HasFailure());
     frmSSControl& w = t.Open();
     ASSERT_FALSE(w.picStar->pixmap().isNull());
     ASSERT_EQ(t.C().SelectTag, "Star");
