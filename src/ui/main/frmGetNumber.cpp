@@ -6,6 +6,7 @@
 
 #include "screens/main/NumberEntry.h"
 #include "ui/host/QtHost.h"
+#include "ui/host/WindowArranger.h"
 #include "ui/host/WindowBits.h"
 #include "ui/host/WindowKeys.h"
 
@@ -74,7 +75,7 @@ void frmGetNumber::FitToPrompt() {
     resize(width(), height);
 }
 
-// Each showing: one unit an arrow step, a hundred a page (Show).
+// Each showing: centred on the desktop, one unit an arrow step, a hundred a page (Show).
 void frmGetNumber::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
@@ -84,6 +85,7 @@ void frmGetNumber::showEvent(QShowEvent* e) {
 void frmGetNumber::Form_Activate() {
     vsbNumber->setSingleStep(1);
     Show();
+    CentreOnDesktop(this);
     txtNumber->selectAll();
     txtNumber->setFocus();
 }

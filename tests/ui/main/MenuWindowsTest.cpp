@@ -903,6 +903,23 @@ TEST(frmGetNumber, KeepsTheNumberInRangeAndRefusesAScaleFactorOfZero) {
     EXPECT_EQ(SetupNumberDialog(mg.game, "How much?", "Energy", "units", value, 0, 100, factor), -1);
 }
 
+// Each showing comes up centred on the desktop, wherever the player moved it the time before.
+TEST(frmGetNumber, ComesUpCentredEachTime) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    Single value = 5, factor = 1;
+    std::vector<QPoint> opened;
+    mg.script.modal[Form::frmGetNumber] = [&](QDialog& d) {
+        opened.push_back(d.pos());
+        d.move(5, 5);  // the player drags it into a corner
+        mg.Click(Form::frmGetNumber, "cmdCancel");
+    };
+    for (int i = 0; i < 2; ++i) SetupNumberDialog(mg.game, "How much?", "Energy", "units", value, 0, 100, factor);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NE(opened[0], QPoint(5, 5));
+    EXPECT_EQ(opened[1], opened[0]);
+}
+
 // The whole prompt shows, every line of it (the exploration console asks in three lines), and
 // a box the player empties stays empty for the digits that come next: no "0" comes before them.
 TEST(frmGetNumber, ShowsTheWholePromptAndAnEmptiedBoxTakesTheDigitsTyped) {
