@@ -61,7 +61,7 @@ void lblPlanet_Click(Game& g, int index);
 // nearest the click's distance from the star's centre (not while in orbit).
 void picSolarSystem_MouseDown(Game& g, int button, int shift, double x, double y);
 // The planet (1..) whose disc, as drawn, covers the point of the system picture (twips); 0 when
-// none does.
+// none does. (A click picks a planet within a square a pixel wider than its disc.)
 int PlanetDrawnAt(const Game& g, double x, double y);
 
 // ---- Planet messages -------------------------------------------------------------------------

@@ -319,11 +319,12 @@ int PlanetDrawnAt(const Game& g, double x, double y) {
     const ConsoleState& c = g.console;
     const double cx = StarCentreX(), cy = StarCentreY();
     for (int i = 1; i <= c.SSPlanetCount; ++i) {
+        // The disc is drawn round its whole-twip place, its radius the planet's size in pixels.
         const double r = c.PlanetOrbitRadius[i];
-        const double reach = (c.PlanetDrawSize[i] + 1) * kTwipsPerPixel;
-        if (std::fabs(x - cx - r * std::cos(c.PlanetAngle[i])) <= reach &&
-            std::fabs(y - cy - r * std::sin(c.PlanetAngle[i])) <= reach)
-            return i;
+        const double dx = x - cx - Int(r * std::cos(c.PlanetAngle[i]));
+        const double dy = y - cy - Int(r * std::sin(c.PlanetAngle[i]));
+        const double radius = (c.PlanetDrawSize[i] + 0.5) * kTwipsPerPixel;
+        if (dx * dx + dy * dy <= radius * radius) return i;
     }
     return 0;
 }
@@ -331,18 +332,23 @@ int PlanetDrawnAt(const Game& g, double x, double y) {
 void picSolarSystem_MouseDown(Game& g, int button, int shift, double x, double y) {
     ConsoleState& c = g.console;
     if (c.SSPlanetCount < 1 || c.OrbitPlanet != 0 || button != 1 || shift != 0) return;
-    int chosen = PlanetDrawnAt(g, x, y);
-    if (chosen == 0) {
-        // Else the planet whose orbit lies nearest the click's distance from the star.
-        const double cx = StarCentreX(), cy = StarCentreY();
-        const double d = std::sqrt((cx - x) * (cx - x) + (cy - y) * (cy - y));
-        double best = std::numeric_limits<double>::infinity();
-        for (int i = 1; i <= c.SSPlanetCount; ++i) {
-            const double miss = std::fabs(d - c.PlanetOrbitRadius[i]);
-            if (miss < best) {
-                best = miss;
-                chosen = i;
-            }
+    const double cx = StarCentreX(), cy = StarCentreY();
+    const double d = std::sqrt((cx - x) * (cx - x) + (cy - y) * (cy - y));
+    int chosen = 0;
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 1; i <= c.SSPlanetCount; ++i) {
+        const double r = c.PlanetOrbitRadius[i];
+        const double reach = (c.PlanetDrawSize[i] + 1) * kTwipsPerPixel;
+        // The planet's place is measured from the star's centre, as it is drawn.
+        if (std::fabs(x - cx - r * std::cos(c.PlanetAngle[i])) <= reach &&
+            std::fabs(y - cy - r * std::sin(c.PlanetAngle[i])) <= reach) {
+            chosen = i;
+            break;
+        }
+        const double miss = std::fabs(d - r);
+        if (miss < best) {
+            best = miss;
+            chosen = i;
         }
     }
     c.SelectTag = CStr(static_cast<long long>(chosen));

@@ -975,6 +975,12 @@ TEST(frmSSControl, AClickOnTheStarPicturesSkyPicksThePlanetDrawnBelowItAndNoOthe
     ASSERT_LT(qGray(w.picSolarSystem->grab().toImage().pixel(sky)), 16);
     ClickInWindow(w, w.picSolarSystem->mapTo(&w, sky));
     EXPECT_EQ(t.C().SelectTag, "Star");
+    // Nor is the sky just off planet 1's disc, beyond it from the star.
+    const QPoint offTheDisc = planet + QPoint(size + 1, size + 1);
+    ASSERT_TRUE(w.picStar->geometry().contains(offTheDisc));
+    ASSERT_LT(qGray(w.picSolarSystem->grab().toImage().pixel(offTheDisc)), 16);
+    ClickInWindow(w, w.picSolarSystem->mapTo(&w, offTheDisc));
+    EXPECT_EQ(t.C().SelectTag, "Star");
 }
 
 // From the keyboard: Tab stops at the star and the arrows, and Space on one does its click, so a
