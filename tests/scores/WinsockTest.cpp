@@ -97,6 +97,8 @@ TEST(Winsock, AConnectionAttemptGivesUpAtItsTimeOut) {
     socklen_t len = sizeof addr;
     ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
     Sockets s;
+    double now = 0;  // a hundredth of a second at each reading, however busy the machine is
+    s.ws.SetClock([&] { return now += 0.01; });
     std::vector<int> queued;
     int sock = -1;
     for (int i = 0; i < 4; ++i) {
@@ -184,6 +186,10 @@ TEST(Winsock, SilenceEndsAtTheTimeOutAndLeavesTheReplyAsItWas) {
     Sockets s;
     const int sock = s.Connect(server.Port());
     ASSERT_GE(sock, 0);
+    // The clock moves a hundredth of a second at each reading, so the wait's slices are counted
+    // however busy the machine is.
+    double now = 0;
+    s.ws.SetClock([&] { return now += 0.01; });
     std::string reply = "before";
     EXPECT_EQ(s.ws.SocketReceive(sock, reply, 0.2f), -1);
     EXPECT_EQ(reply, "before");
