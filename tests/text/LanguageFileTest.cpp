@@ -202,6 +202,19 @@ TEST(EnglishLanguageFile, TextsShownInTwoPlacesReadRightInBoth) {
     for (const char* length : {"Short", "Medium", "Long"}) EXPECT_EQ(kv::Trim(text(length)), length);
 }
 
+
+// In the mission to destroy the hostile force, the count a game starts with is the number of
+// ships the win needs, not every ship in the galaxy (the galaxy holds more). The briefing, the
+// general report and the final report say so.
+TEST(EnglishLanguageFile, TheDestroyMissionsCountIsTheNumberOrdered) {
+    auto text = [](const char* key) { return kv::GetPrivateProfileString("Language", key, "", kEnglishFile); };
+    const std::string orders = text("MENU0014") + "13 " + text("Enemys") + text("MENU0015");
+    EXPECT_EQ(orders.rfind("Your orders: destroy 13 Zarvonis before the time runs out.", 0), 0u) << orders;
+    EXPECT_NE(orders.find("More of them roam the galaxy"), std::string::npos) << orders;
+    EXPECT_EQ(text("Grpt0M1"), "Ships to destroy:");
+    EXPECT_EQ(text("Grpt0M2"), "Still to destroy:");
+    EXPECT_EQ(text("FinalLine0Mis0"), "Zarvoni ships destroyed / ordered");
+}
 // Every key of the list of keys the game looks up has its text in the English file.
 TEST(EnglishLanguageFile, DefinesEveryKeyOfTheKeyList) {
     std::string bytes;
