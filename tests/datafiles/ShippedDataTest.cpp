@@ -147,6 +147,27 @@ TEST(ShippedDataTest, EveryPlanetIsDrawnClearOfTheStarAndInsideTheView) {
     }
 }
 
+// The exploration console's survey names a star by its descriptor's name for it, else by the
+// text of its kind: kinds 0..7 have one, the last kind has none. Every shipped star is named.
+TEST(ShippedDataTest, EveryStarIsNamedInTheSurvey) {
+    constexpr int kKindsWithAText = 8;
+    StarSystemListReader list;
+    ASSERT_TRUE(list.Open(FindFile(ShippedData(), "SOLARSYS.TXT")));
+    SolarSystemRecord rec;
+    while (list.ReadSystem(rec)) {
+        EXPECT_LT(rec.SystemValue2, kKindsWithAText)
+            << "SOLARSYS.TXT: " << rec.Name.substr(0, rec.Name.find_last_not_of(' ') + 1) << " is of kind "
+            << rec.SystemValue2 << ", which the survey has no text for";
+        rec = SolarSystemRecord{};
+    }
+    SolarSystemFileList descriptors;
+    descriptors.List(ShippedData() + "SSDescriptor/");
+    for (int e = 1; e <= descriptors.Count(); ++e) {
+        const std::string path = descriptors.Folder() + descriptors.Entry(e) + descriptors.Extension();
+        EXPECT_NE(GetPrivateProfileString("Names", "S", "", path), "") << path << " names no star";
+    }
+}
+
 TEST(ShippedDataTest, TheLanguageNamesItsPlanetMessageFile) {
     ConstantRandom rng(0.5f);
     test::TestGame tg(rng);
