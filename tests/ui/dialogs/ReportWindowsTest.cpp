@@ -98,12 +98,15 @@ TEST(ReportWindowTexts, EveryCaptionAndFigureReadsWholeInTheShippedEnglish) {
     general.Time = "-999.99";
     general.GoalCaption = longest({"KVCOM0069", "KVCOM0070"});
     general.UpgradesVisible = true;
-    for (int i = 1; i <= 5; ++i) dg.st.UpgradeInitials[static_cast<size_t>(i - 1)] = g.Text("UpgInitials" + std::to_string(i));
-    for (ZarvoniRow& row : g.displays.zarvoni.Rows) row = {true, "8 , 8", "100%", longest({"KVCOM0071", "KVCOM0072", "KVCOM0073"})};
+    for (int i = 1; i <= 5; ++i)
+        dg.st.UpgradeInitials[static_cast<size_t>(i - 1)] = g.Text("UpgInitials" + std::to_string(i));
+    for (ZarvoniRow& row : g.displays.zarvoni.Rows)
+        row = {true, "8 , 8", "100%", longest({"KVCOM0071", "KVCOM0072", "KVCOM0073"})};
     for (BaseRow& row : g.displays.bases.Rows)
         row = {true, true, false, "8 , 8", "25.3333333333333%",
                longest({"KVCOM0054", "KVCOM0055", "KVCOM0056", "KVCOM0057", "KVCOM0058", "KVCOM0059", "KVCOM0060"})};
-    for (View v : {View::DamageReport, View::GeneralReport, View::UpgradeInitials, View::ZarvoniReport, View::BaseReport})
+    for (View v :
+         {View::DamageReport, View::GeneralReport, View::UpgradeInitials, View::ZarvoniReport, View::BaseReport})
         dg.host.Refresh(v);
 
     for (Form form : {Form::frmDamageReport, Form::frmGeneralReport, Form::frmZarvoniReport, Form::frmBaseReport}) {
