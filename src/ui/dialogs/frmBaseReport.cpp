@@ -12,6 +12,9 @@
 namespace kv {
 namespace {
 constexpr int kRowTop = 24, kRowStep = 26, kRowHeight = 24;
+// The columns inside a row: the strength has room for the Zarvoni base's unrounded percentage
+// ("25.3333333333333%"), the status for "Slightly damaged".
+constexpr int kQuadLeft = 26, kQuadWidth = 60, kStrengthLeft = 90, kStrengthWidth = 134, kStatusLeft = 228;
 
 // Each report's outer size: its frame counted once the desktop has framed it.
 void OuterSize(QtHost& host, Form form, long& width, long& height) {
@@ -46,20 +49,21 @@ frmBaseReport::frmBaseReport(Game& g, QtHost& host, QWidget* parent) : ReportWin
     setFixedSize(kBaseReportWidth, kBaseReportHeight);
     setMouseTracking(true);
     const int rowWidth = kBaseReportWidth - 12;
+    // The headings stand over their columns (the rows start 6 pixels in).
     lblN = Label(this, "lblN", QStringLiteral("#"), 10, 20);
-    lblQ = Label(this, "lblQ", QStringLiteral("Quadrant"), 36, 80);
-    lblStr = Label(this, "lblStr", QStringLiteral("Strength"), 120, 74);
-    lblSta = Label(this, "lblSta", QStringLiteral("Status"), 198, rowWidth - 198);
+    lblQ = Label(this, "lblQ", QStringLiteral("Quadrant"), 6 + kQuadLeft, kQuadWidth);
+    lblStr = Label(this, "lblStr", QStringLiteral("Strength"), 6 + kStrengthLeft, kStrengthWidth);
+    lblSta = Label(this, "lblSta", QStringLiteral("Status"), 6 + kStatusLeft, rowWidth - kStatusLeft);
     for (int i = 0; i < 4; ++i) {
         StatusBox* row = pnlBase[i] = new StatusBox(this, QStringLiteral("pnlBase(%1)").arg(i));
         row->setGeometry(6, kRowTop + i * kRowStep, rowWidth, kRowHeight);
         row->paint = [this, i](QPainter& p) { pnlBase_Paint(i, p); };
         row->hover = [this](int shift) { Form_MouseMove(shift); };
-        lblNum[i] = Label(row, QStringLiteral("lblNum(%1)").arg(i), QString::number(i), 4, 20);
-        lblQuad[i] = Label(row, QStringLiteral("lblQuad(%1)").arg(i), {}, 30, 80);
-        lblStrength[i] = Label(row, QStringLiteral("lblStrength(%1)").arg(i), {}, 114, 74);
-        lblStatus[i] = Label(row, QStringLiteral("lblStatus(%1)").arg(i), {}, 192, rowWidth - 196);
-        lblUnknown[i] = Label(row, QStringLiteral("lblUnknown(%1)").arg(i), {}, 30, rowWidth - 34);
+        lblNum[i] = Label(row, QStringLiteral("lblNum(%1)").arg(i), QString::number(i), 4, kQuadLeft - 6);
+        lblQuad[i] = Label(row, QStringLiteral("lblQuad(%1)").arg(i), {}, kQuadLeft, kQuadWidth);
+        lblStrength[i] = Label(row, QStringLiteral("lblStrength(%1)").arg(i), {}, kStrengthLeft, kStrengthWidth);
+        lblStatus[i] = Label(row, QStringLiteral("lblStatus(%1)").arg(i), {}, kStatusLeft, rowWidth - kStatusLeft - 4);
+        lblUnknown[i] = Label(row, QStringLiteral("lblUnknown(%1)").arg(i), {}, kQuadLeft, rowWidth - kQuadLeft - 4);
         lblUnknown[i]->hide();
     }
     ApplyOwnLabels(g, Form::frmBaseReport, this);

@@ -12,9 +12,11 @@
 
 namespace kv {
 
-// The two reports' sizes in pixels; each places itself by both.
-inline constexpr int kBaseReportWidth = 340, kBaseReportHeight = 4 * 26 + 30;
-inline constexpr int kZarvoniReportWidth = 300, kZarvoniReportHeight = 9 * 24 + 30;
+// The two reports' sizes in pixels; each places itself by both. The hostile-ship report is no
+// wider than its columns need, so that it stands at the right edge of a desktop 1024 pixels wide
+// beside the computer panel.
+inline constexpr int kBaseReportWidth = 354, kBaseReportHeight = 4 * 26 + 30;
+inline constexpr int kZarvoniReportWidth = 200, kZarvoniReportHeight = 9 * 24 + 30;
 // Where each report stands on the screen the host reports.
 WindowPosition BaseReportAt(QtHost& host);
 WindowPosition ZarvoniReportAt(QtHost& host);

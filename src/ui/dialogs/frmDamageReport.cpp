@@ -13,7 +13,10 @@
 
 namespace kv {
 namespace {
-constexpr int kRowLeft = 6, kRowTop = 24, kRowStep = 26, kRowWidth = 300, kRowHeight = 24;
+constexpr int kRowLeft = 6, kRowTop = 24, kRowStep = 26, kRowWidth = 254, kRowHeight = 24;
+// Inside a row: the number, the name (room for "Short-range sensors") and the figure (room for
+// "0.1234567 units"), right-aligned.
+constexpr int kNameLeft = 26, kNameWidth = 124, kFigureWidth = 98;
 constexpr int kWidth = kDamageReportWidth, kHeight = kDamageReportHeight;
 static_assert(kWidth == kRowLeft * 2 + kRowWidth && kHeight == kRowTop + 8 * kRowStep + 6);
 }  // namespace
@@ -40,11 +43,11 @@ frmDamageReport::frmDamageReport(Game& g, QtHost& host, QWidget* parent)
     setMouseTracking(true);
     lblSysName = new QLabel(QStringLiteral("System"), this);
     lblSysName->setObjectName("lblSysName");
-    lblSysName->setGeometry(kRowLeft + 36, 4, 160, 18);
+    lblSysName->setGeometry(kRowLeft + kNameLeft, 4, kNameWidth, 18);
     lblETR = new QLabel(QStringLiteral("Repair"), this);
     lblETR->setObjectName("lblETR");
     lblETR->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblETR->setGeometry(kRowLeft + kRowWidth - 110, 4, 104, 18);
+    lblETR->setGeometry(kRowLeft + kRowWidth - kFigureWidth - 6, 4, kFigureWidth, 18);
     for (int i = 0; i < 8; ++i) {
         auto click = host.Handler(Form::frmDamageReport, [this, i] { pnlSystem_Click(i); });
         StatusBox* row = pnlSystem[i] = new StatusBox(this, QStringLiteral("pnlSystem(%1)").arg(i));
@@ -61,15 +64,15 @@ frmDamageReport::frmDamageReport(Game& g, QtHost& host, QWidget* parent)
         row->click = click;
         TakeSpaceKey(row, click);
         lblNumber[i] = new ClickLabel(row, QStringLiteral("lblNumber(%1)").arg(i));
-        lblNumber[i]->setGeometry(4, 2, 28, kRowHeight - 4);
+        lblNumber[i]->setGeometry(4, 2, kNameLeft - 6, kRowHeight - 4);
         // The number has no click of its own, and it keeps a click on it from the row.
         lblNumber[i]->click = [] {};
         lblSystemName[i] = new ClickLabel(row, QStringLiteral("lblSystemName(%1)").arg(i));
-        lblSystemName[i]->setGeometry(36, 2, 160, kRowHeight - 4);
+        lblSystemName[i]->setGeometry(kNameLeft, 2, kNameWidth, kRowHeight - 4);
         lblSystemName[i]->click = host.Handler(Form::frmDamageReport, [this, i] { lblSystemName_Click(i); });
         lblSysDamage[i] = new ClickLabel(row, QStringLiteral("lblSysDamage(%1)").arg(i));
         lblSysDamage[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblSysDamage[i]->setGeometry(kRowWidth - 104, 2, 98, kRowHeight - 4);
+        lblSysDamage[i]->setGeometry(kRowWidth - kFigureWidth - 6, 2, kFigureWidth, kRowHeight - 4);
         lblSysDamage[i]->click = host.Handler(Form::frmDamageReport, [this, i] { lblSysDamage_Click(i); });
     }
     ApplyOwnLabels(g, Form::frmDamageReport, this);

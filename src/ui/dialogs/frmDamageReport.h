@@ -10,8 +10,10 @@
 
 namespace kv {
 
-// The report's size in pixels, for the general report placed beside it.
-inline constexpr int kDamageReportWidth = 312, kDamageReportHeight = 24 + 8 * 26 + 6;
+// The report's size in pixels, for the general report placed beside it: no wider than the
+// longest system name and damage figure need, so that the general report fits beside it on a
+// desktop 1024 pixels wide.
+inline constexpr int kDamageReportWidth = 266, kDamageReportHeight = 24 + 8 * 26 + 6;
 // Where the report stands: beside the status window at the bottom of a wide screen.
 WindowPosition DamageReportAt(QtHost& host);
 

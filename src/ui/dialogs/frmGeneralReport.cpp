@@ -13,10 +13,23 @@
 
 namespace kv {
 namespace {
-constexpr int kLine = 19;
-constexpr int kConditionTop = 14 + 6 * kLine, kMissionTop = kConditionTop + kLine + 12, kMissionHeight = 7 * kLine + 4;
-constexpr int kUpgradesTop = kMissionTop + kMissionHeight + 6, kUpgradesHeight = 34;
-constexpr int kWidth = 420, kHeight = kUpgradesTop + kUpgradesHeight + 6;
+// One column, no wider than its longest caption and figure need, so that on a desktop 1024
+// pixels wide the report stands beside the damage report: the resources, the information, the
+// condition box, the mission's frame and the upgrade indicators, one below the other.
+constexpr int kLine = 17, kWidth = 228;
+// The frames stand 6 pixels in; inside one, the rows start below its title, the captions stand 8
+// pixels in and the figures end 8 pixels before its right edge.
+constexpr int kFrameWidth = kWidth - 12, kFirstRow = 18, kIn = 8, kEnd = kFrameWidth - 8;
+constexpr int FrameHeight(int rows) { return kFirstRow + rows * kLine + 2; }
+constexpr int kResourcesTop = 4, kInfoTop = kResourcesTop + FrameHeight(5) + 4;
+constexpr int kConditionTop = kInfoTop + FrameHeight(3) + 4, kConditionHeight = kLine + 6;
+constexpr int kMissionTop = kConditionTop + kConditionHeight + 4, kMissionHeight = FrameHeight(6);
+constexpr int kUpgradesTop = kMissionTop + kMissionHeight + 4, kUpgradesHeight = 28;
+constexpr int kHeight = kUpgradesTop + kUpgradesHeight + 4;
+// A caption and its figure on one row: the caption from the left, the figure right-aligned.
+constexpr int kCaptionWidth = 140, kFigureLeft = kIn + kCaptionWidth, kFigureWidth = kEnd - kFigureLeft;
+// The information frame holds two pairs a row, each in its half, a gap between them.
+constexpr int kHalf = (kEnd - kIn) / 2 - 4, kPairCaption = 68;
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, int x, int y, int w,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -37,46 +50,47 @@ frmGeneralReport::frmGeneralReport(Game& g, QtHost& host, QWidget* parent)
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    auto row = [](int k) { return kFirstRow + k * kLine; };
 
-    // Resources and information, side by side.
-    const int half = (kWidth - 18) / 2;
+    // Resources, then information.
     fraRes = new QGroupBox(QStringLiteral("Resources"), this);
     fraRes->setObjectName("fraRes");
-    fraRes->setGeometry(6, 4, half, 6 * kLine + 8);
+    fraRes->setGeometry(6, kResourcesTop, kFrameWidth, FrameHeight(5));
     fraInfo = new QGroupBox(QStringLiteral("Information"), this);
     fraInfo->setObjectName("fraInfo");
-    fraInfo->setGeometry(12 + half, 4, half, 6 * kLine + 8);
-    const int cap = half - 70, val = half - 66;
-    Label(fraRes, "Label1", QStringLiteral("Energy:"), 8, 20, cap);
-    Label(fraRes, "Label2", QStringLiteral("Shields:"), 8, 20 + kLine, cap);
-    Label(fraRes, "Label3", QStringLiteral("Total energy:"), 8, 20 + 2 * kLine, cap);
-    Label(fraRes, "Label4", QStringLiteral("Photon torpedoes:"), 8, 20 + 3 * kLine, cap);
-    Label(fraRes, "Label5", QStringLiteral("Probes:"), 8, 20 + 4 * kLine, cap);
-    lblEN = Label(fraRes, "lblEN", QStringLiteral("0"), val, 20, 58, right);
-    lblSH = Label(fraRes, "lblSH", QStringLiteral("0"), val, 20 + kLine, 58, right);
-    lblENSH = Label(fraRes, "lblENSH", QStringLiteral("0"), val, 20 + 2 * kLine, 58, right);
-    lblPT = Label(fraRes, "lblPT", QStringLiteral("0"), val, 20 + 3 * kLine, 58, right);
-    lblPO = Label(fraRes, "lblPO", QStringLiteral("0"), val, 20 + 4 * kLine, 58, right);
-    Label(fraInfo, "Label6", QStringLiteral("Quadrant:"), 8, 20, cap);
-    Label(fraInfo, "Label7", QStringLiteral("Sector:"), 8, 20 + kLine, cap);
-    Label(fraInfo, "Label8", QStringLiteral("Skill level:"), 8, 20 + 2 * kLine, cap);
-    Label(fraInfo, "Label9", QStringLiteral("Rating:"), 8, 20 + 4 * kLine, cap);
-    lblQ = Label(fraInfo, "lblQ", {}, val, 20, 58, right);
-    lblS = Label(fraInfo, "lblS", {}, val, 20 + kLine, 58, right);
-    lblSkill = Label(fraInfo, "lblSkill", {}, val, 20 + 2 * kLine, 58, right);
-    lblLength = Label(fraInfo, "lblLength", {}, 8, 20 + 3 * kLine, half - 16, right);
-    lblScore = Label(fraInfo, "lblScore", QStringLiteral("---.-%"), val, 20 + 4 * kLine, 58, right);
+    fraInfo->setGeometry(6, kInfoTop, kFrameWidth, FrameHeight(3));
+    Label(fraRes, "Label1", QStringLiteral("Energy:"), kIn, row(0), kCaptionWidth);
+    Label(fraRes, "Label2", QStringLiteral("Shields:"), kIn, row(1), kCaptionWidth);
+    Label(fraRes, "Label3", QStringLiteral("Total energy:"), kIn, row(2), kCaptionWidth);
+    Label(fraRes, "Label4", QStringLiteral("Photon torpedoes:"), kIn, row(3), kCaptionWidth);
+    Label(fraRes, "Label5", QStringLiteral("Probes:"), kIn, row(4), kCaptionWidth);
+    lblEN = Label(fraRes, "lblEN", QStringLiteral("0"), kFigureLeft, row(0), kFigureWidth, right);
+    lblSH = Label(fraRes, "lblSH", QStringLiteral("0"), kFigureLeft, row(1), kFigureWidth, right);
+    lblENSH = Label(fraRes, "lblENSH", QStringLiteral("0"), kFigureLeft, row(2), kFigureWidth, right);
+    lblPT = Label(fraRes, "lblPT", QStringLiteral("0"), kFigureLeft, row(3), kFigureWidth, right);
+    lblPO = Label(fraRes, "lblPO", QStringLiteral("0"), kFigureLeft, row(4), kFigureWidth, right);
+    // Quadrant and sector; skill level and game length; rating.
+    const int secondHalf = kEnd - kHalf, pairFigure = kHalf - kPairCaption;
+    Label(fraInfo, "Label6", QStringLiteral("Quadrant:"), kIn, row(0), kPairCaption);
+    lblQ = Label(fraInfo, "lblQ", {}, kIn + kPairCaption, row(0), pairFigure, right);
+    Label(fraInfo, "Label7", QStringLiteral("Sector:"), secondHalf, row(0), kPairCaption);
+    lblS = Label(fraInfo, "lblS", {}, secondHalf + kPairCaption, row(0), pairFigure, right);
+    Label(fraInfo, "Label8", QStringLiteral("Skill level:"), kIn, row(1), kPairCaption);
+    lblSkill = Label(fraInfo, "lblSkill", {}, kIn + kPairCaption, row(1), pairFigure, right);
+    lblLength = Label(fraInfo, "lblLength", {}, secondHalf, row(1), kHalf, right);
+    Label(fraInfo, "Label9", QStringLiteral("Rating:"), kIn, row(2), kCaptionWidth);
+    lblScore = Label(fraInfo, "lblScore", QStringLiteral("---.-%"), kFigureLeft, row(2), kFigureWidth, right);
 
     // The condition box.
     const int condTop = kConditionTop;
     shpCond = new StatusBox(this, "shpCond");
-    shpCond->setGeometry(6, condTop, kWidth - 12, kLine + 6);
+    shpCond->setGeometry(6, condTop, kFrameWidth, kConditionHeight);
     shpCond->paint = [this](QPainter& p) {
         p.fillRect(shpCond->rect(), ColourOf(PaintCondition(g_.st).back));
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(shpCond->rect().adjusted(0, 0, -1, -1));
     };
-    lblCond = Label(shpCond, "lblCond", {}, 3, 3, kWidth - 18, Qt::AlignCenter);
+    lblCond = Label(shpCond, "lblCond", {}, 3, 4, kFrameWidth - 6, Qt::AlignCenter);
     QFont bold = lblCond->font();
     bold.setBold(true);
     lblCond->setFont(bold);
@@ -86,16 +100,16 @@ frmGeneralReport::frmGeneralReport(Game& g, QtHost& host, QWidget* parent)
     for (int n = 0; n < 4; ++n) {
         QGroupBox* f = fraMission[n] = new QGroupBox(QStringLiteral("Mission"), this);
         f->setObjectName(QStringLiteral("fraMission(%1)").arg(n));
-        f->setGeometry(6, missionTop, kWidth - 12, kMissionHeight);
-        const int capW = kWidth - 110, valX = kWidth - 100;
-        int y = 20;
+        f->setGeometry(6, missionTop, kFrameWidth, kMissionHeight);
+        int y = kFirstRow;
         auto row = [&](int k, QLabel*& value, const char* name) {
-            Label(f, QStringLiteral("LabelM%1(%2)").arg(k).arg(n), {}, 8, y, capW);
-            value = Label(f, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(n), {}, valX, y, 80, right);
+            Label(f, QStringLiteral("LabelM%1(%2)").arg(k).arg(n), {}, kIn, y, kCaptionWidth);
+            value = Label(f, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(n), {}, kFigureLeft, y,
+                          kFigureWidth, right);
             y += kLine;
         };
         if (n == 2) {
-            lblGoalCaption = Label(f, "lblGoalCaption(2)", {}, 8, y, kWidth - 30);
+            lblGoalCaption = Label(f, "lblGoalCaption(2)", {}, kIn, y, kEnd - kIn);
             y += kLine;
             row(1, lblGoal, "lblGoal");
             row(2, lblDone, "lblDone");
@@ -115,13 +129,13 @@ frmGeneralReport::frmGeneralReport(Game& g, QtHost& host, QWidget* parent)
     // The upgrade indicators.
     const int upgradesTop = kUpgradesTop;
     pnlUpgrades = new StatusBox(this, "pnlUpgrades");
-    pnlUpgrades->setGeometry(6, upgradesTop, kWidth - 12, kHeight - upgradesTop - 6);
+    pnlUpgrades->setGeometry(6, upgradesTop, kFrameWidth, kUpgradesHeight);
     pnlUpgrades->paint = [this](QPainter& p) {
         const int w = pnlUpgrades->width(), h = pnlUpgrades->height();
         PaintPanel(p, LayOutPanel(p, "", w, h, kEdgeSunken, false), w, h, {}, {});
     };
     pnlUpgrades->click = host.Handler(Form::frmGeneralReport, [this] { pnlUpgrades_Click(); });
-    const int cell = (kWidth - 12 - 12) / 5;
+    const int cell = (kFrameWidth - 12) / 5;
     for (int i = 1; i <= 5; ++i) {
         lblUpgrade[i] = new ClickLabel(pnlUpgrades, QStringLiteral("lblUpgrade(%1)").arg(i));
         lblUpgrade[i]->setAlignment(Qt::AlignCenter);
@@ -130,7 +144,7 @@ frmGeneralReport::frmGeneralReport(Game& g, QtHost& host, QWidget* parent)
         lblUpgrade[i]->click = host.Handler(Form::frmGeneralReport, [this, i] { lblUpgrade_Click(i); });
     }
     lblNoUpgrades =
-        Label(this, "lblNoUpgrades", QStringLiteral("No Upgrades"), 6, upgradesTop + 6, kWidth - 12, Qt::AlignCenter);
+        Label(this, "lblNoUpgrades", QStringLiteral("No Upgrades"), 6, upgradesTop + 6, kFrameWidth, Qt::AlignCenter);
 
     ApplyOwnLabels(g, Form::frmGeneralReport, this);
     for (View v : {View::GeneralReport, View::Condition, View::UpgradeIndicators, View::UpgradeInitials})

@@ -12,6 +12,9 @@
 namespace kv {
 namespace {
 constexpr int kRowTop = 24, kRowStep = 24, kRowHeight = 22;
+// The columns inside a row, each as wide as its heading or its widest figure ("3 , 5", "100%",
+// "Disabled") needs.
+constexpr int kSectorLeft = 22, kSectorWidth = 42, kStrengthLeft = 68, kStrengthWidth = 54, kStatusLeft = 126;
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, int x, int w) {
     auto* l = new QLabel(text, parent);
@@ -29,19 +32,22 @@ frmZarvoniReport::frmZarvoniReport(Game& g, QtHost& host, QWidget* parent)
     setFixedSize(kZarvoniReportWidth, kZarvoniReportHeight);
     setMouseTracking(true);
     const int rowWidth = kZarvoniReportWidth - 12;
-    lblSect = Label(this, "lblSect", QStringLiteral("Sector"), 36, 70);
-    lblStr = Label(this, "lblStr", QStringLiteral("Strength"), 110, 70);
-    lblSta = Label(this, "lblSta", QStringLiteral("Status"), 186, rowWidth - 186);
+    // The headings stand over their columns (the rows start 6 pixels in).
+    lblSect = Label(this, "lblSect", QStringLiteral("Sector"), 6 + kSectorLeft, kSectorWidth);
+    lblStr = Label(this, "lblStr", QStringLiteral("Strength"), 6 + kStrengthLeft, kStrengthWidth);
+    lblSta = Label(this, "lblSta", QStringLiteral("Status"), 6 + kStatusLeft, rowWidth - kStatusLeft);
     for (QLabel* l : {lblSect, lblStr, lblSta}) l->move(l->x(), 4);
     for (int i = 0; i < 9; ++i) {
         StatusBox* row = pnlZarvoni[i] = new StatusBox(this, QStringLiteral("pnlZarvoni(%1)").arg(i));
         row->setGeometry(6, kRowTop + i * kRowStep, rowWidth, kRowHeight);
         row->paint = [this, i](QPainter& p) { pnlZarvoni_Paint(i, p); };
         row->hover = [this](int shift) { Form_MouseMove(shift); };
-        lblNum[i] = Label(row, QStringLiteral("lblNum(%1)").arg(i), QString::number(i + 1), 6, 20);
-        lblSector[i] = Label(row, QStringLiteral("lblSector(%1)").arg(i), QStringLiteral("- , -"), 30, 70);
-        lblStrength[i] = Label(row, QStringLiteral("lblStrength(%1)").arg(i), QStringLiteral("---%"), 104, 70);
-        lblStatus[i] = Label(row, QStringLiteral("lblStatus(%1)").arg(i), {}, 180, rowWidth - 184);
+        lblNum[i] = Label(row, QStringLiteral("lblNum(%1)").arg(i), QString::number(i + 1), 4, kSectorLeft - 6);
+        lblSector[i] =
+            Label(row, QStringLiteral("lblSector(%1)").arg(i), QStringLiteral("- , -"), kSectorLeft, kSectorWidth);
+        lblStrength[i] = Label(row, QStringLiteral("lblStrength(%1)").arg(i), QStringLiteral("---%"), kStrengthLeft,
+                               kStrengthWidth);
+        lblStatus[i] = Label(row, QStringLiteral("lblStatus(%1)").arg(i), {}, kStatusLeft, rowWidth - kStatusLeft - 4);
         row->hide();
     }
     lblSensorsDown = new QLabel(QStringLiteral("SENSORS DOWN"), this);

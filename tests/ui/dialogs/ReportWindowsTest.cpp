@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "engine/computer/Displays.h"
 #include "engine/turn/Condition.h"
 #include "engine/turn/FinalReport.h"
+#include "platform/Codepage.h"
+#include "platform/Files.h"
+#include "platform/Profile.h"
+#include "state/DisplayData.h"
 #include "screens/main/MainMenu.h"
 #include "state/SavedGame.h"
 #include "ui/support/PlaySurfaceGame.h"
@@ -50,6 +57,71 @@ struct ReportWindowsOnTheDesktop : ::testing::Test {
         if (s.QuadZarvonis < i) s.QuadZarvonis = static_cast<Integer>(i);
     }
 };
+
+// Every caption and figure of the four reports reads whole in the shipped English with the
+// widest figures a game gives them: no label is narrower than its text, and none reaches past
+// the row or frame it stands in.
+TEST(ReportWindowTexts, EveryCaptionAndFigureReadsWholeInTheShippedEnglish) {
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(std::string(KESTRAVA_DATA_DIR) + "/LANGUAGE/English.lng", bytes));
+    const ProfileFile file = ProfileFile::Parse(bytes);
+    std::map<std::string, std::string> texts;
+    for (const auto& entry : file.Entries("Language"))
+        texts[entry.first] = Cp1252ToUtf8(file.Get("Language", entry.first).value_or(""));
+    SeededRandom rng{5};
+    PlaySurfaceGame dg{rng, texts};
+    Game& g = dg.game;
+    auto longest = [&](std::initializer_list<const char*> keys) {
+        std::string widest;
+        for (const char* key : keys)
+            if (g.Text(key).size() > widest.size()) widest = g.Text(key);
+        return widest;
+    };
+
+    for (int i = 0; i < 8; ++i) {
+        DamageRow& row = g.displays.damage.Rows[static_cast<size_t>(i)];
+        row.Number = " " + std::to_string(i + 1);
+        row.Name = g.Text("KVMAIN00" + std::to_string(21 + i));
+        row.Figure = "0.1234567" + g.Text("KVCOM0068");
+    }
+    GeneralReportDisplay& general = g.displays.general;
+    general.Energy = general.Shields = "10000";
+    general.EnergyAndShields = "20000";
+    general.Torpedoes = "99/99";
+    general.Probes = "10";
+    general.Quadrant = general.Sector = "8,8";
+    general.Skill = "5";
+    general.Length = longest({"Short", "Medium", "Long"});
+    general.Rating = "100.0%";
+    general.Initial = general.Left = general.Captured = general.Goal = general.Done = general.Remaining = "99";
+    general.Destroyed = "99 (9)";
+    general.Time = "-999.99";
+    general.GoalCaption = longest({"KVCOM0069", "KVCOM0070"});
+    general.UpgradesVisible = true;
+    for (int i = 1; i <= 5; ++i)
+        dg.st.UpgradeInitials[static_cast<size_t>(i - 1)] = g.Text("UpgInitials" + std::to_string(i));
+    for (ZarvoniRow& row : g.displays.zarvoni.Rows)
+        row = {true, "8 , 8", "100%", longest({"KVCOM0071", "KVCOM0072", "KVCOM0073"})};
+    for (BaseRow& row : g.displays.bases.Rows)
+        row = {true, true, false, "8 , 8", "25.3333333333333%",
+               longest({"KVCOM0054", "KVCOM0055", "KVCOM0056", "KVCOM0057", "KVCOM0058", "KVCOM0059", "KVCOM0060"})};
+    for (View v :
+         {View::DamageReport, View::GeneralReport, View::UpgradeInitials, View::ZarvoniReport, View::BaseReport})
+        dg.host.Refresh(v);
+
+    for (Form form : {Form::frmDamageReport, Form::frmGeneralReport, Form::frmZarvoniReport, Form::frmBaseReport}) {
+        int labels = 0;
+        for (const QLabel* label : dg.Window(form)->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            ++labels;
+            SCOPED_TRACE(std::string(Name(form)) + " " + label->objectName().toStdString() + " \"" +
+                         label->text().toStdString() + "\"");
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+            EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()));
+        }
+        EXPECT_GT(labels, 10) << Name(form);
+    }
+}
 
 // The player comes to the command bar, gives DAM and clicks a damaged system's row: the energy
 // transfer opens for that system and repairs it.

@@ -141,6 +141,35 @@ TEST_P(ArrangedOnDesktop, EveryGameWindowStandsWholeAndClearAndTheReportsGiveWay
 
 INSTANTIATE_TEST_SUITE_P(StartUp, ArrangedOnDesktop, ::testing::ValuesIn(Desktops()), DesktopName);
 
+// A first game on a 1024 x 768 desktop, with the bar and scan a new player has: every report
+// stands whole on the desktop with no window over it and over no other, the damage report right
+// of the status lamps at the bottom, the general report right of it, the hostile-ship report at
+// the right edge.
+TEST_F(Arranged, AtTheSmallestWideDesktopEveryReportOfANewGameStandsWholeAndUncovered) {
+    UseDesktop({1024, 768});
+    StartUp();
+    SCOPED_TRACE(Boxes());
+    for (Form r : kReports) {
+        SCOPED_TRACE(Name(r));
+        ASSERT_TRUE(dg.Window(r)->isVisible());
+        EXPECT_EQ(KeptOnScreen(Box(r), desktop), Box(r));
+        for (const auto& list : {std::vector<Form>(std::begin(kGameWindows), std::end(kGameWindows)),
+                                 std::vector<Form>(std::begin(kReports), std::end(kReports))})
+            for (Form other : list) {
+                if (other != r) {
+                    EXPECT_EQ(Covered(r, other), 0) << "shares its place with " << Name(other);
+                }
+            }
+        EXPECT_FALSE(dg.host.WindowBeneath(r));
+    }
+    const WindowBox status = Box(Form::frmStatus), damage = Box(Form::frmDamageReport);
+    EXPECT_EQ(damage.left, status.Right());
+    EXPECT_EQ(damage.Bottom(), desktop.Bottom());
+    EXPECT_EQ(Box(Form::frmGeneralReport).left, damage.Right());
+    EXPECT_EQ(Box(Form::frmGeneralReport).Bottom(), desktop.Bottom());
+    EXPECT_EQ(Box(Form::frmZarvoniReport).Right(), desktop.Right());
+}
+
 TEST_F(Arranged, TheWindowsFollowANewBarLayoutAndScanSize) {
     UseDesktop({1024, 768});
     StartUp();
