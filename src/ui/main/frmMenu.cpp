@@ -292,6 +292,8 @@ void frmMenu::Show() {
     Put(chkUpgrades, m.chkUpgrades != 0);
     chkUpgrades->setEnabled(m.chkUpgradesEnabled);
     Put(lblMaxUp, m.lblMaxUp);
+    spnMaxUpUp->setEnabled(m.spnMaxUpEnabled);
+    spnMaxUpDown->setEnabled(m.spnMaxUpEnabled);
     cmdNewClose->setText(Q(m.cmdNewCloseCaption));
     mnuGSave->setEnabled(m.mnuGSaveEnabled);
     mnuGEndMission->setEnabled(m.mnuGEndMissionEnabled);
