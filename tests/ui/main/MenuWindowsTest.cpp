@@ -802,6 +802,38 @@ TEST(frmDifficulty, CancelAfterTheDialogKeepsTheRunningGamesChoices) {
     EXPECT_EQ(s.UpgradesOn, kTrue);
 }
 
+// Opened again, the dialog starts the keys on its name box, the name selected and the focus
+// shown, wherever they were left the time before (on OK, clicked to close it).
+TEST(frmDifficulty, OpenedAgainItStartsTheKeysOnTheName) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    RunAnnsGame(mg.st);
+    mg.host.AppendOutputLine("a line of the running game");
+    auto& d = *mg.Window<QDialog>(Form::frmDifficulty);
+    auto* name = mg.Control<QComboBox>(Form::frmDifficulty, "txtName");
+    QWidget* ok = mg.Control(Form::frmDifficulty, "cmdOK");
+    int openings = 0;
+    mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
+        ++openings;
+        EXPECT_EQ(d.focusWidget(), name) << "opening " << openings;
+        EXPECT_TRUE(d.testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame at opening " << openings;
+        EXPECT_EQ(name->lineEdit()->selectedText(), name->currentText());
+        // The player clicks OK: the focus goes there and the frame away.
+        ok->setFocus(Qt::MouseFocusReason);
+        d.setAttribute(Qt::WA_KeyboardFocusChange, false);
+        mg.Click(Form::frmDifficulty, "cmdOK");
+    };
+    mg.RunMenu([&] {
+        for (int i = 0; i < 2; ++i) {
+            mg.script.answers = {kCancel};  // MENU0010: the running game goes on
+            mg.Choose(Form::frmMenu, "mnuGNew(110)");
+        }
+        mg.Menu().hide();
+    });
+    EXPECT_EQ(openings, 2);
+    EXPECT_FALSE(mg.st.NewGamePending);
+}
+
 // The name box lists the configurations' names, as the menu's does. Typing is its Change and a
 // pick from the list, with the mouse or the keys, its Click: both name the next game. A click in
 // its text picks nothing, nor does leaving it or pressing Return (the dialog's OK) with a name as
