@@ -33,6 +33,9 @@ struct MainMenuData {
     Integer chkUpgrades = 1;
     bool chkUpgradesEnabled = true;
     std::string lblMaxUp = "3";  // the technology level spinner, 1..9
+    // The spinner's arrows: they set the level of the next game, so they are locked while one
+    // runs with the rest of the panel.
+    bool spnMaxUpEnabled = true;
     std::string cmdNewCloseCaption;
     bool mnuGSaveEnabled = false, mnuGEndMissionEnabled = false, mnuGOptionsEnabled = true;
 

@@ -118,6 +118,7 @@ void ReturnToMenuAfterGame(Game& g) {
         m.mnuGSaveEnabled = false;
         m.vsbSkill.Enabled = s.SkillLevel <= 10;
         m.vsbLength.Enabled = m.txtNameEnabled = m.cboMissionTypeEnabled = m.chkUpgradesEnabled = true;
+        m.spnMaxUpEnabled = true;
         m.mnuGEndMissionEnabled = false;
     }
     g.host.RunModal(Form::frmMenu);

@@ -100,6 +100,7 @@ void MenuActivate(Game& g) {
     if (s.GameRunning) {
         m.vsbSkill.Enabled = m.vsbLength.Enabled = false;
         m.cboMissionTypeEnabled = m.chkUpgradesEnabled = m.txtNameEnabled = false;
+        m.spnMaxUpEnabled = false;
         m.mnuGSaveEnabled = m.mnuGEndMissionEnabled = true;
         m.mnuGOptionsEnabled = false;
         m.cmdNewCloseCaption = g.Text("MENU0007");
@@ -156,6 +157,8 @@ void MenuUpgradesClick(Game& g, int value) {
 
 void MenuMaxUpStep(Game& g, int direction) {
     MainMenuData& m = Menu(g);
+    // A game under way keeps its level: only the end-of-action refresh raises it.
+    if (!m.spnMaxUpEnabled) return;
     int level = CInt(Val(m.lblMaxUp));
     if (direction < 0 && level > 1) --level;
     if (direction > 0 && level < 9) ++level;

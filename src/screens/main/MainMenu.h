@@ -17,10 +17,10 @@ namespace kv {
 // Loading: the skill label and SkillLevel from the skill bar, the New game caption (MENU0001),
 // the skill bar enabled while the skill is 10 or less, Save disabled, the timed save's timer on.
 void MenuLoad(Game& g);
-// Each activation: the panel takes the game's choices; while a game runs the panel is locked,
-// Save and End mission are enabled, Options disabled and the panel's button returns to the
-// game (MENU0007); otherwise it starts a new game (MENU0001). A game whose final report asked
-// for the skill bar's break is no longer running.
+// Each activation: the panel takes the game's choices; while a game runs the panel is locked
+// (the technology level's arrows too), Save and End mission are enabled, Options disabled and
+// the panel's button returns to the game (MENU0007); otherwise it starts a new game
+// (MENU0001). A game whose final report asked for the skill bar's break is no longer running.
 void MenuActivate(Game& g);
 // The close box: while a game runs, back to the game; otherwise the program ends (QuitGame
 // asks its own question).
@@ -37,6 +37,7 @@ void MenuLengthChange(Game& g, int value);  // GameLength = Max + 1 - value
 void MenuMissionTypeChange(Game& g, int index);
 void MenuUpgradesClick(Game& g, int value);
 // The technology level spinner: one step down (-1) or up (+1), within 1..9; TechLevel follows.
+// Nothing while the spinner is locked (a game runs).
 void MenuMaxUpStep(Game& g, int direction);
 
 // ---- Game and Help items -----------------------------------------------------------------

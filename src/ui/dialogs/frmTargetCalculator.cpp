@@ -70,6 +70,9 @@ frmTargetCalculator::frmTargetCalculator(Game& game, QtHost& h)
     pnlQuad->paint = [this] { pnlQuad_Paint(); };
     pnlSect->paint = [this] { pnlSect_Paint(); };
     connect(optPrev, &QRadioButton::clicked, this, Choice([this] { optPrev_Click(); }));
+    // Each frame's options are one stop of Tab, at the one chosen; the arrows choose among them.
+    TakeOptionKeys({optBase.begin(), optBase.end()});
+    TakeOptionKeys({optLRS.begin(), optLRS.end()});
     connect(cmdNearestBase, &QPushButton::clicked, this, Choice([this] { cmdNearestBase_Click(); }));
     connect(cmdZarvonis, &QPushButton::clicked, this, Choice([this] { cmdZarvonis_Click(); }));
     connect(cmdStars, &QPushButton::clicked, this, Choice([this] { cmdStars_Click(); }));

@@ -229,9 +229,20 @@ QPushButton* frmSSControl::Command(const char* name, const char* key, int y, voi
     connect(b, &QPushButton::clicked, this, host_.Handler(Form::frmSSControl, [this, handler] {
         (this->*handler)();
         ShowConsole();
-        if (g_.console.GoatFocus) cmdGoat->setFocus(Qt::OtherFocusReason);
+        if (g_.console.GoatFocus) RestKeys();
     }));
     return b;
+}
+
+// Where the keys leave the commands (each visit's start, each command carried out), they rest
+// on the star, the console's first stop of Tab, wearing the focus frame: the player sees where
+// they are, and a key typed at once presses no command (Space on the star only chooses it).
+// The hidden button keeps them only while the star cannot take them.
+void frmSSControl::RestKeys() {
+    if (picStar->isVisibleTo(this) && picStar->isEnabled())
+        FocusForKeys(picStar);
+    else
+        cmdGoat->setFocus(Qt::OtherFocusReason);
 }
 
 void frmSSControl::Build() {
@@ -390,7 +401,7 @@ void frmSSControl::Build() {
     picNorthUp->setAttribute(Qt::WA_TransparentForMouseEvents);
     pnlBack->hide();
 
-    // Out of sight and never pressed: it only holds the keyboard focus between commands.
+    // Out of sight and never pressed: it only holds the keyboard focus off the commands.
     cmdGoat = new QPushButton(this);
     cmdGoat->setObjectName("cmdGoat");
     cmdGoat->setAutoDefault(false);
@@ -472,9 +483,9 @@ void frmSSControl::Form_Activate() {
 void frmSSControl::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    // Every visit starts with the keyboard on the hidden button, as after a command: no control
-    // takes a key the player did not aim at it, and Tab goes to the first one.
-    cmdGoat->setFocus(Qt::OtherFocusReason);
+    // Every visit starts with the keys resting on the star, as after a command, wherever they
+    // were left at the visit before.
+    RestKeys();
     // The notes' undo belongs to the visit: the box keeps its text when a revisit's notes read the
     // same, and Ctrl+Z must not take back what was typed in the visit before.
     txtNotes->document()->clearUndoRedoStacks();

@@ -181,7 +181,8 @@ public:
     std::array<QFrame*, 8> shpFlag{};
     QTimer* tmrMessage;
     QTimer* tmrFlag;
-    // The hidden button that takes the keyboard focus after every command.
+    // The hidden button that holds the keyboard focus off the commands when no control the
+    // player sees can take it (RestKeys).
     QPushButton* cmdGoat;
 
     // Dismissing the console does not end a visit: only the exit command does.
@@ -209,6 +210,7 @@ private:
     void LoadPictures();
     void KeepOnDesktop();
     void ShowAction(size_t i);
+    void RestKeys();
 
     Game& g_;
     QtHost& host_;

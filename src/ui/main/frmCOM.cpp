@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 
 #include "engine/turn/Condition.h"
 #include "screens/dialogs/TargetCalculatorDialog.h"
@@ -188,6 +189,13 @@ bool frmCOM::eventFilter(QObject* watched, QEvent* e) {
         host_.Run(Form::frmCOM, [this, shift] { ReturnToMainWindows(g_, shift); });
     }
     return QWidget::eventFilter(watched, e);
+}
+
+// Each showing (the COM command) starts the keys on the panel's first control, wearing the focus,
+// wherever a command left them before (on the hidden button, where the player sees nothing).
+void frmCOM::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) FocusForKeys(FirstTabStop(this));
 }
 
 // A click on the panel's background gives a hint.

@@ -51,6 +51,7 @@ public:
     QCheckBox *chkSHEBackup, *chkSHE, *chkLRS;
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -78,11 +78,13 @@ void frmDifficulty::Show() {
 }
 
 // Each showing takes the game's choices and comes up in the middle of the desktop; the dialog
-// runs inside the new game that opened it.
+// runs inside the new game that opened it. The keys start on the name box, wearing the focus,
+// wherever they were left the time before (on OK, which closed it).
 void frmDifficulty::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     Form_Activate();
+    FocusForKeys(FirstTabStop(this));
 }
 
 void frmDifficulty::Form_Activate() {

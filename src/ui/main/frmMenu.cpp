@@ -270,6 +270,8 @@ bool frmMenu::Do(const std::function<void()>& handler) {
 
 void frmMenu::Show() {
     const MainMenuData& m = g_.screens.menu;
+    // Where the keys are before the panel is locked or opened.
+    QWidget* keys = focusWidget();
     // The name box lists the configurations' names.
     ShowNameBox(txtName, g_.configNames.menuNames, m.txtName);
     txtName->setEnabled(m.txtNameEnabled);
@@ -290,6 +292,8 @@ void frmMenu::Show() {
     Put(chkUpgrades, m.chkUpgrades != 0);
     chkUpgrades->setEnabled(m.chkUpgradesEnabled);
     Put(lblMaxUp, m.lblMaxUp);
+    spnMaxUpUp->setEnabled(m.spnMaxUpEnabled);
+    spnMaxUpDown->setEnabled(m.spnMaxUpEnabled);
     cmdNewClose->setText(Q(m.cmdNewCloseCaption));
     mnuGSave->setEnabled(m.mnuGSaveEnabled);
     mnuGEndMission->setEnabled(m.mnuGEndMissionEnabled);
@@ -314,6 +318,11 @@ void frmMenu::Show() {
             Form_Resize();
         }
     }
+
+    // A game now running locked the control that had the keys (a game loaded from the name box):
+    // they go to "Return to the Game", as when the menu opens over a game, not on to the next
+    // stop of Tab, a label where Return does nothing.
+    if (keys && !keys->isEnabled() && g_.st.GameRunning && cmdNewClose->isEnabled()) FocusForKeys(cmdNewClose);
 
     const std::string focus = g_.screens.Focus;
     if (focus == "txtName" || focus == "cboMissionType" || focus == "txtPassWord") {

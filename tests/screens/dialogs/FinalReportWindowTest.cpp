@@ -36,6 +36,7 @@ TEST_F(FinalReportWindowTest, NothingWhileTheReportShows) {
 
 TEST_F(FinalReportWindowTest, WithoutASavedGameItReturnsToTheMenuAskingNothing) {
     s.SkillLevel = 12;
+    menu.spnMaxUpEnabled = false;  // as the game left it
     FinalReportMenuTick(tg.game);
     EXPECT_FALSE(tg.game.TimerEnabled(Timer::frmFinalReport_tmrMenu));
     EXPECT_TRUE(tg.host.questions.empty());
@@ -48,7 +49,8 @@ TEST_F(FinalReportWindowTest, WithoutASavedGameItReturnsToTheMenuAskingNothing) 
     EXPECT_EQ(menu.cmdNewCloseCaption, "<FINLRPRT0003>");
     EXPECT_FALSE(menu.mnuGSaveEnabled || menu.mnuGEndMissionEnabled);
     EXPECT_FALSE(menu.vsbSkill.Enabled);
-    EXPECT_TRUE(menu.vsbLength.Enabled && menu.txtNameEnabled && menu.cboMissionTypeEnabled && menu.chkUpgradesEnabled);
+    EXPECT_TRUE(menu.vsbLength.Enabled && menu.txtNameEnabled && menu.cboMissionTypeEnabled && menu.chkUpgradesEnabled &&
+                menu.spnMaxUpEnabled);
 }
 
 TEST_F(FinalReportWindowTest, TheSavedGameAndItsLogMayBeDeleted) {

@@ -76,9 +76,14 @@ TEST(MainMenuTest, ActivationLocksThePanelWhileAGameRuns) {
     MenuActivate(tg.game);
     EXPECT_EQ(m.cmdNewCloseCaption, "<MENU0007>");
     EXPECT_FALSE(m.vsbSkill.Enabled || m.vsbLength.Enabled || m.txtNameEnabled || m.cboMissionTypeEnabled ||
-                 m.chkUpgradesEnabled);
+                 m.chkUpgradesEnabled || m.spnMaxUpEnabled);
     EXPECT_TRUE(m.mnuGSaveEnabled && m.mnuGEndMissionEnabled);
     EXPECT_FALSE(m.mnuGOptionsEnabled);
+    // The locked spinner leaves the running game's technology level alone.
+    tg.st.TechLevel = 4;
+    MenuMaxUpStep(tg.game, +1);
+    MenuMaxUpStep(tg.game, -1);
+    EXPECT_EQ(tg.st.TechLevel, 4);
 
     // The panel's button goes back to the game, remembering which windows showed.
     tg.host.visible = {Form::frmSRS, Form::frmMenu};

@@ -13,6 +13,7 @@
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "state/FileDialogSetup.h"
 #include "state/NumberDialog.h"
 #include "ui/support/PlaySurfaceGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -366,6 +368,52 @@ TEST_F(LibraryOptionsKeys, CtrlTabTurnsThePages) {
     EXPECT_NE(now, tabs);
     EXPECT_TRUE(now->isVisible()) << Focus();
     EXPECT_NE(now->objectName(), "cmdOK");
+}
+
+// The target calculator's option buttons: each frame's group is one stop of Tab, at the option
+// chosen (the first while none is), and its arrows choose the option before or after as a click
+// does. Tab goes round the window in a dozen stops, not one per option.
+TEST(TargetCalculatorKeys, EachGroupOfOptionsIsOneTabStopAndItsArrowsChoose) {
+    Table t;
+    GameState& s = t.s;  // the ship in quadrant (4, 4)
+    t.dg.host.ShowForm(Form::frmTargetCalculator);
+    QWidget* w = t.dg.host.FormWindow(Form::frmTargetCalculator);
+    ASSERT_TRUE(test::WaitFor([&] { return IsActive(*w); }));
+    ASSERT_EQ(NameOf(w->focusWidget()), "lblQuad");
+    const auto round = [&] {
+        std::vector<std::string> stops;
+        do {
+            Press(Qt::Key_Tab);
+            stops.push_back(NameOf(w->focusWidget()));
+        } while (stops.back() != "lblQuad" && stops.size() < 40);
+        return stops;
+    };
+    const auto count = [](const std::vector<std::string>& stops, const std::string& group) {
+        return std::count_if(stops.begin(), stops.end(), [&](const std::string& n) { return n.rfind(group, 0) == 0; });
+    };
+    const std::vector<std::string> stops = round();
+    EXPECT_EQ(count(stops, "optBase"), 1);
+    EXPECT_EQ(count(stops, "optLRS"), 1);
+    EXPECT_LE(stops.size(), 16u) << ::testing::PrintToString(stops);
+
+    do
+        Press(Qt::Key_Tab);
+    while (NameOf(w->focusWidget()) != "optLRS(0)" && NameOf(w->focusWidget()) != "lblQuad");
+    // From the first neighbour, the top left one, on along the top row and back.
+    ASSERT_EQ(NameOf(w->focusWidget()), "optLRS(0)");
+    const std::pair<int, int> steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+    for (const auto& [key, chosen] : steps) {
+        Press(key);
+        EXPECT_EQ(NameOf(w->focusWidget()), "optLRS(" + std::to_string(chosen) + ")");
+        EXPECT_TRUE(s.TargetOptLRS[static_cast<size_t>(chosen)]);
+        EXPECT_EQ(s.TargetQuadText, chosen == 1 ? "3,4" : "3,5");
+    }
+    // Tab comes back to the group at the neighbour chosen.
+    round();  // on to the target's label
+    const std::vector<std::string> again = round();
+    EXPECT_EQ(count(again, "optLRS"), 1);
+    EXPECT_NE(std::find(again.begin(), again.end(), "optLRS(1)"), again.end());
+    w->hide();
 }
 
 // Where the style draws a part of a scroll bar (its groove, its slider).

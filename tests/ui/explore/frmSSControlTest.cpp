@@ -43,6 +43,7 @@
 #include "ui/host/WindowArranger.h"
 #include "ui/support/DesktopGame.h"
 #include "ui/support/PlaySurfaceGame.h"
+#include "ui/support/WaitFor.h"
 #include "ui/text/frmQuiet.h"
 
 namespace kv {
@@ -51,6 +52,12 @@ namespace {
 // A game whose ship stands on the star system "Vesta" (5 letters, star type 3) at quadrant
 // (4, 4), sector (4, 4): planet 1 a class-5 world of size 2 at orbit 600, planet 2 a class-6
 // world of size 0 at orbit 900, planet 3 a belt at orbit 1500.
+// The dotted frame of the focus shows on the control.
+bool FocusFrameShows(QWidget* control) {
+    const QWidget* mark = control->findChild<QWidget*>(QStringLiteral("focusMark"), Qt::FindDirectChildrenOnly);
+    return mark && mark->isVisible();
+}
+
 struct ConsoleDesk {
     explicit ConsoleDesk(const std::string& commandLine = "kestrava", float chance = 0.25f)
         : rng(chance), dg(rng, {}, false) {
@@ -815,9 +822,13 @@ TEST(frmSSControl, NotesOfAccentedLettersHoldTwoHundredLettersToo) {
     EXPECT_EQ(kept, e.repeated(200).toStdString());
 }
 
-TEST(frmSSControl, EveryCommandLeavesTheFocusOnTheHiddenButton) {
+// Every command carried out takes the keys off the commands and rests them on the star, which
+// wears the focus frame while the console is active: the player sees where they are, and a key
+// typed at once (Space, Return) presses no command.
+TEST(frmSSControl, EveryCommandRestsTheKeysOnTheStarInSight) {
     ConsoleDesk t;
     frmSSControl& w = t.Open();
+    w.activateWindow();
     int shieldDialogs = 0;
     t.dg.script.modal[Form::frmSHE] = [&](QDialog& d) {
         ++shieldDialogs;
@@ -825,17 +836,22 @@ TEST(frmSSControl, EveryCommandLeavesTheFocusOnTheHiddenButton) {
     };
     t.dg.Click(Form::frmSSControl, "cmdShields");
     EXPECT_EQ(shieldDialogs, 1);
-    EXPECT_EQ(w.focusWidget(), w.cmdGoat);
-    EXPECT_TRUE(w.cmdGoat->isVisibleTo(&w));
-    EXPECT_FALSE(w.rect().intersects(w.cmdGoat->geometry()));  // out of sight
-    // Space goes to the hidden button: it does not open the shield dialog again.
-    test::DesktopGame::SendKey(w.focusWidget(), Qt::Key_Space, " ");
+    EXPECT_EQ(w.focusWidget(), w.picStar);
+    w.activateWindow();  // back from the shield dialog
+    EXPECT_TRUE(test::WaitFor([&] { return FocusFrameShows(w.picStar); }));
+    for (int key : {Qt::Key_Space, Qt::Key_Return})
+        test::DesktopGame::SendKey(w.focusWidget(), key, key == Qt::Key_Space ? " " : "\r");
     EXPECT_EQ(shieldDialogs, 1);
 
     t.Select("1");
-    t.dg.Click(Form::frmSSControl, "cmdEnterOrbit");
-    EXPECT_EQ(w.focusWidget(), w.cmdGoat);
-    test::DesktopGame::SendKey(w.focusWidget(), Qt::Key_Space, " ");
+    w.cmdEnterOrbit->setFocus(Qt::TabFocusReason);
+    test::DesktopGame::SendKey(w.cmdEnterOrbit, Qt::Key_Space, " ");
+    ASSERT_EQ(t.C().OrbitPlanet, 1);
+    EXPECT_EQ(w.focusWidget(), w.picStar);
+    EXPECT_TRUE(test::WaitFor([&] { return FocusFrameShows(w.picStar); }));
+    const size_t notices = t.dg.script.notices.size();
+    test::DesktopGame::SendKey(w.focusWidget(), Qt::Key_Return, "\r");
+    EXPECT_EQ(t.dg.script.notices.size(), notices);  // no "in orbit already"
     EXPECT_EQ(t.C().OrbitPlanet, 1);
 }
 
@@ -952,6 +968,9 @@ TEST(frmSSControl, AClickOnTheStarPicturesSkyPicksThePlanetDrawnBelowItAndNoOthe
     frmSSControl& w = t.Open();
     ASSERT_FALSE(w.picStar->pixmap().isNull());
     ASSERT_EQ(t.C().SelectTag, "Star");
+    // The keys leave the star, where the visit rests them: its focus frame would lie over the
+    // sky read below.
+    w.cmdExit->setFocus();
 
     // Planet 1's disc as drawn, in the view's pixels, lies wholly inside the star's picture.
     const double r = t.C().PlanetOrbitRadius[1], a = t.C().PlanetAngle[1];
@@ -1014,6 +1033,7 @@ TEST(frmSSControl, TheFocusFrameShowsOnTheStarAndTheArrows) {
     QPixmap sky(64, 64);
     sky.fill(Qt::black);
     t.dg.Control<QLabel>(Form::frmSSControl, "picStar")->setPixmap(sky);
+    w.cmdExit->setFocus();  // off the star, where the visit rests the keys
     for (const char* name : {"picStar", "lblPlanet(2)"}) {
         QWidget* c = t.dg.Control(Form::frmSSControl, name);
         ASSERT_TRUE(c);
@@ -1178,12 +1198,14 @@ TEST(frmSSControl, AnArrowTurnsWhiteWhenThePointerLeavesItAndAtTheNextVisit) {
     EXPECT_EQ(colour(w.lblPlanet[2]), white);
 }
 
-// Every visit starts with the keyboard on the hidden button, whatever held it at the last one: a
-// key typed at once (a space, say) presses no command the player did not aim at.
-TEST(frmSSControl, EveryVisitStartsWithTheKeyboardOnTheHiddenButton) {
+// Every visit starts with the keys resting on the star, in sight, whatever held them at the last
+// one: a key typed at once (a space, say) presses no command the player did not aim at.
+TEST(frmSSControl, EveryVisitStartsWithTheKeysOnTheStar) {
     ConsoleDesk t;
     frmSSControl& w = t.Open();
-    EXPECT_EQ(w.focusWidget(), w.cmdGoat);
+    w.activateWindow();
+    EXPECT_EQ(w.focusWidget(), w.picStar);
+    EXPECT_TRUE(test::WaitFor([&] { return FocusFrameShows(w.picStar); }));
     w.cmdShields->setFocus();
     t.dg.Click(Form::frmSSControl, "cmdExit");
     ASSERT_FALSE(w.isVisible());
@@ -1191,7 +1213,9 @@ TEST(frmSSControl, EveryVisitStartsWithTheKeyboardOnTheHiddenButton) {
     w.cmdExit->setFocus();
     t.Open();
     ASSERT_TRUE(t.C().Visiting);
-    EXPECT_EQ(w.focusWidget(), w.cmdGoat);
+    w.activateWindow();
+    EXPECT_EQ(w.focusWidget(), w.picStar);
+    EXPECT_TRUE(test::WaitFor([&] { return FocusFrameShows(w.picStar); }));
 }
 
 // The notes' undo stays within a visit: on a revisit whose notes read as the box last held them,

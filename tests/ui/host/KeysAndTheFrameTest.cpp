@@ -397,10 +397,11 @@ TEST_P(KeysAndTheFrame, DoWhatTheWindowGivesThem) {
 
 
 // The controls a player sets or presses: buttons, boxes, bars, spinners, lists and tab strips.
-// Not a list's header, a button too small to see that only keeps the focus, nor the buttons of
-// the info window's own drawn title bar (they stand for the frame's).
+// Not a list's header, a button too small to see or out of sight that only keeps the focus, nor
+// the buttons of the info window's own drawn title bar (they stand for the frame's).
 bool PlayerSets(QWidget* c) {
     if (!c->isVisible() || !c->isEnabled() || c->width() < 6 || c->height() < 6) return false;
+    if (!c->window()->rect().intersects(QRect(c->mapTo(c->window(), QPoint(0, 0)), c->size()))) return false;
     if (c->objectName() == "cmdMinimize" || c->objectName() == "cmdClose") {
         if (c->window()->objectName() == "frmInfo") return false;
     }

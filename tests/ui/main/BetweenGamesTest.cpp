@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QToolButton>
 #include <algorithm>
 
 #include "engine/computer/Course.h"
@@ -214,6 +215,34 @@ TEST_F(BetweenGames, TheNextGameWaitsAtTheBarWithNoCommandFocused) {
     EXPECT_TRUE(test::WaitFor(waitingAtTheBar));
     QWidget* focus = bar->focusWidget();
     EXPECT_EQ(focus, bar->cmdScapeGoat) << (focus ? focus->objectName().toStdString() : "none");
+}
+
+// The technology level's arrows set the level of the next game: over a running game they are
+// greyed with the rest of the new-game panel, and neither clicks nor keys on them change the
+// level of the game under way (only its refresh raises it). The end of the game hands them back
+// for the next one.
+TEST_F(BetweenGames, TheTechnologyArrowsLeaveTheRunningGamesLevelAlone) {
+    NewGameFromTheMenu();
+    Act([&] { ReturnFromMenu(g); });
+    ASSERT_TRUE(s.GameRunning);
+    const Single level = s.TechLevel;
+    frmMenu& m = mg.Menu();
+    mg.RunMenu([&] {
+        for (QToolButton* arrow : {m.spnMaxUpUp, m.spnMaxUpDown}) {
+            const std::string name = arrow->objectName().toStdString();
+            EXPECT_FALSE(arrow->isEnabled()) << name;
+            for (int i = 0; i < 3; ++i) test::DesktopGame::ClickAt(arrow, arrow->rect().center());
+            arrow->setFocus(Qt::TabFocusReason);
+            test::DesktopGame::SendKey(arrow, Qt::Key_Space, QStringLiteral(" "));
+            EXPECT_EQ(s.TechLevel, level) << name;
+        }
+        m.hide();
+    });
+    EXPECT_EQ(s.TechLevel, level);
+
+    bool arrowsAtTheMenu = false;
+    EndTheMissionAndStartTheNext([&] { arrowsAtTheMenu = m.spnMaxUpUp->isEnabled() && m.spnMaxUpDown->isEnabled(); });
+    EXPECT_TRUE(arrowsAtTheMenu);
 }
 
 TEST_F(BetweenGames, TheFirstRefreshOfANewGameShowsTheConditionOfItsStartQuadrant) {

@@ -410,6 +410,37 @@ TEST(frmFile, AClickOnAFileAndOnLoadLoadsItOrSaysWhyNot) {
     EXPECT_EQ(mg.st.ShipEnergy, known.ShipEnergy);
 }
 
+// A game loaded from the menu with the keys in the name box locks the box: the keys go to
+// "Return to the Game", wearing the focus, as when the menu opens over a game, and Return there
+// goes back to the game (they fell to the bonus label, where Return did nothing).
+TEST(frmMenu, AGameLoadedFromTheNameBoxLeavesTheKeysOnTheReturnToTheGame) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    GameState known;
+    savetest::FillKnownState(known);
+    known.FinalReportFlag = 0;
+    mg.scratch.Write("saves/good.KVW", FlipSavedBytes(SavedGameText(known)));
+    mg.scratch.Write("saves/good.LOG", "a line\r\n");
+    frmMenu& m = mg.Menu();
+    mg.OnFileDialog([&](frmFile&) { mg.TypeFileAndOK("good.KVW"); });
+    bool returned = false;
+    mg.RunMenu([&] {
+        ASSERT_EQ(m.focusWidget(), m.txtName);
+        mg.TypeName("Jane Doe");
+        mg.Choose(Form::frmMenu, "mnuGLoad(120)");
+        ASSERT_TRUE(mg.st.GameRunning);
+        ASSERT_FALSE(m.txtName->isEnabled());
+        EXPECT_EQ(m.focusWidget(), m.cmdNewClose);
+        EXPECT_TRUE(m.testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame";
+        EXPECT_TRUE(m.cmdNewClose->isDefault());
+        test::DesktopGame::SendKey(m.focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+        returned = !m.isVisible();
+        m.hide();
+    });
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(mg.script.notices.empty());
+}
+
 // "Yes" to the save before a load or a new game, then Cancel in the file dialog: back to the
 // game, which is neither replaced nor saved.
 TEST(frmMenu, YesToSavingThenCancelInTheFileDialogGoesBackToTheGame) {
@@ -769,6 +800,38 @@ TEST(frmDifficulty, CancelAfterTheDialogKeepsTheRunningGamesChoices) {
     EXPECT_EQ(s.GameLength, 2);
     EXPECT_EQ(s.MissionType, 0);
     EXPECT_EQ(s.UpgradesOn, kTrue);
+}
+
+// Opened again, the dialog starts the keys on its name box, the name selected and the focus
+// shown, wherever they were left the time before (on OK, clicked to close it).
+TEST(frmDifficulty, OpenedAgainItStartsTheKeysOnTheName) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    RunAnnsGame(mg.st);
+    mg.host.AppendOutputLine("a line of the running game");
+    auto& d = *mg.Window<QDialog>(Form::frmDifficulty);
+    auto* name = mg.Control<QComboBox>(Form::frmDifficulty, "txtName");
+    QWidget* ok = mg.Control(Form::frmDifficulty, "cmdOK");
+    int openings = 0;
+    mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
+        ++openings;
+        EXPECT_EQ(d.focusWidget(), name) << "opening " << openings;
+        EXPECT_TRUE(d.testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame at opening " << openings;
+        EXPECT_EQ(name->lineEdit()->selectedText(), name->currentText());
+        // The player clicks OK: the focus goes there and the frame away.
+        ok->setFocus(Qt::MouseFocusReason);
+        d.setAttribute(Qt::WA_KeyboardFocusChange, false);
+        mg.Click(Form::frmDifficulty, "cmdOK");
+    };
+    mg.RunMenu([&] {
+        for (int i = 0; i < 2; ++i) {
+            mg.script.answers = {kCancel};  // MENU0010: the running game goes on
+            mg.Choose(Form::frmMenu, "mnuGNew(110)");
+        }
+        mg.Menu().hide();
+    });
+    EXPECT_EQ(openings, 2);
+    EXPECT_FALSE(mg.st.NewGamePending);
 }
 
 // The name box lists the configurations' names, as the menu's does. Typing is its Change and a

@@ -2,6 +2,7 @@
 // its controls reach the computer's services.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
@@ -10,7 +11,9 @@
 #include "screens/main/ComputerPanel.h"
 #include "state/LibraryOptions.h"
 #include "state/ScreenData.h"
+#include "ui/main/frmCOM.h"
 #include "ui/support/DesktopGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -51,6 +54,32 @@ TEST_F(ComputerPanelWindowTest, TheSwitchesAndButtonsFollowTheGame) {
     EXPECT_FALSE(dg.Control(Form::frmCOM, "cmdDockAtStarbase")->isEnabled());
     EXPECT_TRUE(dg.Control<QPushButton>(Form::frmCOM, "cmdTorpedoFire")->styleSheet().isEmpty());
     EXPECT_FALSE(lrs->isEnabled());
+}
+
+// COM shows the panel with the keys on its first control, which shows that it has them, each
+// time: not on the hidden button that the panel's commands leave them on.
+TEST_F(ComputerPanelWindowTest, COMShowsThePanelWithTheKeysInSight) {
+    QWidget* bar = dg.Window(Form::frmCommands);
+    auto* panel = dg.Window<frmCOM>(Form::frmCOM);
+    dg.host.ShowForm(Form::frmCommands);
+    ASSERT_TRUE(test::WaitFor([&] { return QApplication::activeWindow() == bar; }));
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        dg.Click(Form::frmCommands, "cmdCOM");
+        ASSERT_TRUE(test::WaitFor([&] { return QApplication::activeWindow() == panel && panel->focusWidget(); }));
+        QWidget* keys = panel->focusWidget();
+        EXPECT_EQ(keys, panel->pnlTC) << keys->objectName().toStdString();
+        EXPECT_TRUE(test::WaitFor([&] {
+            const QWidget* mark = keys->findChild<QWidget*>(QStringLiteral("focusMark"), Qt::FindDirectChildrenOnly);
+            return mark && mark->isVisible();
+        })) << "no focus frame";
+        // A switch of the panel leaves the keys on its hidden button; COM hides the panel.
+        dg.Click(Form::frmCOM, "chkLRS");
+        EXPECT_EQ(panel->focusWidget(), panel->cmdScapeGoat);
+        dg.Click(Form::frmCommands, "cmdCOM");
+        ASSERT_FALSE(panel->isVisible());
+        ASSERT_TRUE(test::WaitFor([&] { return QApplication::activeWindow() == bar; }));
+    }
 }
 
 // Engines or torpedoes out of action grey the lamp and the phaser-mode panel: both stay in
