@@ -73,7 +73,7 @@ void Room::SetColor(int index, Long colour) {
 
 void Room::SetTag(const QString& tag) {
     tag_ = tag;
-    setToolTip(tag);
+    setToolTip(PlainTip(tag));
 }
 
 QImage Room::Picture() const { return picture_; }

@@ -838,7 +838,7 @@ void frmSSControl::ShowAction(size_t i) {
         PaintSkinBorder(b, 1, 1);
         b->show();
     }
-    b->setToolTip(Q(a.Caption));
+    b->setToolTip(PlainTip(Q(a.Caption)));
     b->setProperty("Tag", Q(a.Tag));
     const int left = rest.x() + b->width() + 6;
     l->setGeometry(left, rest.y(), kCommandLeft + kCommandWidth - left, b->height());
@@ -846,7 +846,7 @@ void frmSSControl::ShowAction(size_t i) {
     const int room = l->width();
     l->setText(
         Q(ShortenedToFit(a.Caption, [&](const std::string& t) { return metrics.horizontalAdvance(Q(t)) <= room; })));
-    l->setToolTip(Q(a.Caption));
+    l->setToolTip(PlainTip(Q(a.Caption)));
     l->show();
 }
 

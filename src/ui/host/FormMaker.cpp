@@ -1,6 +1,7 @@
 #include "ui/host/FormMaker.h"
 
 #include <QFont>
+#include <QLabel>
 
 namespace kv {
 
@@ -9,6 +10,10 @@ void GiveDesignFont(QWidget* window) {
     QFont f = window->font();
     f.setFamily(QStringLiteral("MS Sans Serif"));
     window->setFont(f);
+}
+
+void ShowLabelsPlain(QWidget* window) {
+    for (QLabel* l : window->findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
 }
 
 }  // namespace kv

@@ -25,6 +25,11 @@ using FormEntries = std::vector<FormEntry>;
 // keeps it.
 void GiveDesignFont(QWidget* window);
 
+// Every label of a window shows its text as it stands: a name, a file name or a note the player
+// typed may look like markup ("<b>x" or "&amp;"), and none of the game's own texts is markup. A
+// label a window makes later, after it is made, takes Qt::PlainText itself.
+void ShowLabelsPlain(QWidget* window);
+
 // Makes a window with the constructor it has: (Game&, QtHost&) for a window that registers
 // displays, timers or handlers with the host, (Game&) or () for one that needs less.
 template <class W>
@@ -37,6 +42,7 @@ QWidget* MakeForm(Game& g, QtHost& host) {
     else
         w = new W();
     GiveDesignFont(w);
+    ShowLabelsPlain(w);
     return w;
 }
 

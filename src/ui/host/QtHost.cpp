@@ -94,7 +94,10 @@ protected:
 };
 
 int RunBox(const std::string& text, long style) {
-    QMessageBox box(IconFor(style), QStringLiteral("Kestrava"), QString::fromStdString(text), ButtonsFor(style));
+    QMessageBox box(IconFor(style), QStringLiteral("Kestrava"), QString(), ButtonsFor(style));
+    // The text as it stands: a saved game's or a captain's name in it may look like markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(text));
     NoEscapeAnswer noEscape;
     if (!HasCancelButton(style) && MessageButtons(style).size() > 1) box.installEventFilter(&noEscape);
     // The default button: bits 8-11 count the buttons from the left.

@@ -11,11 +11,23 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QString>
+#include <QTextDocument>
 #include <string>
 
 namespace kv {
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A tool tip that shows the text as it stands: the desktop reads a tip that looks like markup as
+// markup, so such a text goes escaped, in markup of its own that keeps its blanks and line breaks.
+inline QString PlainTip(const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+// A window title that shows the text as it stands: "[*]" in a title is the desktop's mark of unsaved
+// changes, which stands for itself written twice.
+inline QString PlainTitle(QString text) { return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")); }
 
 // A colour of the game (0xBBGGRR).
 inline QColor ColourOf(long bgr) {

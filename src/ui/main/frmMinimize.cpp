@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "state/ScreenData.h"
 #include "ui/host/AppIcon.h"
+#include "ui/host/WindowBits.h"
 #include "ui/host/WindowKeys.h"
 
 namespace kv {
@@ -49,7 +50,7 @@ void frmMinimize::Form_Load() {
 }
 
 void frmMinimize::ShowCaption() {
-    const QString caption = QString::fromStdString(g_.screens.MinimizeCaption);
+    const QString caption = PlainTitle(QString::fromStdString(g_.screens.MinimizeCaption));
     if (windowTitle() != caption) setWindowTitle(caption);
 }
 

@@ -405,7 +405,7 @@ void frmOptions::Show() {
     PutOption(optPicture, o.optPicture);
     Paint(lblColor, o.lblColor);
     Put(lblPictureFile, o.lblPictureFile);
-    lblPictureFile->setToolTip(Q(o.CMDialogFileName));
+    lblPictureFile->setToolTip(PlainTip(Q(o.CMDialogFileName)));
     cmdInfo->setEnabled(d.cmdInfoEnabled);
 
     for (int i = 0; i < 17; ++i) Put(chkMessage[static_cast<size_t>(i)], o.chkMessage[static_cast<size_t>(i)] != 0);
