@@ -144,7 +144,7 @@ key() {
 
 # press KEY TEST...: presses KEY until the test (a command) passes. The game drops the keys
 # that come while it is still busy with the action before, as it drops the player's: a key
-# whose effect does not come is pressed again.
+# whose effect does not come is pressed again. Only for keys that a second press does not undo.
 press() {
   local k=$1 try
   shift
@@ -153,6 +153,17 @@ press() {
     wait_for 6 "$@" && return 0
   done
   return 1
+}
+
+# toggle KEY TEST...: presses KEY, a key that shows a window or hides it again (2, 8), once, and
+# waits for the test to pass. Pressed again because a slow machine had not shown its effect yet,
+# it would undo it. The steps before wait until the game is at rest with the bar active, so the
+# game does not drop it.
+toggle() {
+  local k=$1
+  shift
+  key "$k"
+  wait_for 30 "$@"
 }
 is_active() { [ "$(active)" = "$1" ]; }
 is_notice() { [[ $(active) =~ $notice_re ]]; }
@@ -235,9 +246,9 @@ last_logged loaded "Saved game loaded; the lines above are its message log." \
   || fail "the log of the loaded game does not end with the notice of the load"
 
 scan="Short Range Scan"
-press 2 hidden "$scan" || fail "2 did not hide the short-range scan (active: \"$(active)\")"
+toggle 2 hidden "$scan" || fail "2 did not hide the short-range scan (active: \"$(active)\")"
 settle "$bar" "2, the short-range scan hidden"
-press 2 shown "$scan" || fail "2 did not show the short-range scan (active: \"$(active)\")"
+toggle 2 shown "$scan" || fail "2 did not show the short-range scan (active: \"$(active)\")"
 settle "$bar" "2, the short-range scan shown"
 
 # Damage control finds every system working and says so in a notice.
@@ -322,10 +333,10 @@ wait_for 10 fewer_windows "$before" || fail "Escape did not close the game menu"
 settle "$bar" "the game menu closed"
 
 if shown "Library Computer"; then
-  press 8 hidden "Library Computer" || fail "8 did not hide the computer panel"
+  toggle 8 hidden "Library Computer" || fail "8 did not hide the computer panel"
   settle "$bar" "8, the computer panel hidden"
 fi
-press 8 is_active "Library Computer"
+toggle 8 is_active "Library Computer" || fail "8 did not show the computer panel (active: \"$(active)\")"
 settle "Library Computer" "8, the computer panel shown"
 
 echo "passed: the command bar was active after every step, and every step did what it does"

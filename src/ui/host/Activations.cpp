@@ -1,6 +1,7 @@
 #include "ui/host/Activations.h"
 
 #include <QApplication>
+#include <QApplicationStateChangeEvent>
 #include <QEvent>
 #include <QWindow>
 #include <algorithm>
@@ -107,7 +108,13 @@ void Activations::BoxOpened(const QWidget* box) {
     }
 }
 
-void Activations::Pressed(const QWidget* top) {
+void Activations::Pressed(const QObject* receiver) {
+    const QWidget* w = nullptr;
+    for (const QObject* o = receiver; o && !w; o = o->parent()) w = qobject_cast<const QWidget*>(o);
+    if (w) PressedOn(w->window());
+}
+
+void Activations::PressedOn(const QWidget* top) {
     const QWidget* modal = QApplication::activeModalWidget();
     std::vector<QPointer<QWidget>> returned;
     for (const auto& d : dialogs_) {
@@ -124,6 +131,13 @@ void Activations::Pressed(const QWidget* top) {
     }
     for (const QPointer<QWidget>& w : returned)
         if (w) Activate(w);
+}
+
+// Another program took the activation. A box still open keeps the dialog it opened over on hold:
+// the box has the activation the player comes back to, and hands the dialog the focus as before.
+void Activations::LeftTheGame() {
+    if (QApplication::activeModalWidget()) return;
+    for (const auto& d : dialogs_) d->held = false;
 }
 
 bool Activations::eventFilter(QObject* watched, QEvent* e) {
@@ -143,10 +157,9 @@ bool Activations::eventFilter(QObject* watched, QEvent* e) {
                 if (w->isWindow() && w->isModal()) BoxOpened(w);
             }
             break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-            if (watched->isWidgetType()) Pressed(static_cast<QWidget*>(watched)->window());
+        case QEvent::ApplicationStateChange:
+            if (static_cast<QApplicationStateChangeEvent*>(e)->applicationState() != Qt::ApplicationActive)
+                LeftTheGame();
             break;
         default: break;
     }

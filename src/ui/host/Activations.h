@@ -29,6 +29,10 @@
 //     left it, its selection and buttons as they were;
 //   - on another window (not the box): the player has moved on, and the dialog's next
 //     activation is a return.
+// Only the presses that reach the game count: the host's input gate decides first and tells of
+// each press it lets through (Pressed); one it discards while an action runs releases no hold.
+// A hold ends too when the game loses the activation to another program with no box open: the
+// player left the game, and coming back to the dialog is a return, as it is without the box.
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -63,9 +67,11 @@ public:
     void DialogShown(QWidget* dialog);
     void DialogHidden(QWidget* dialog);
     void DialogActivationChanged(QWidget* dialog);
+    // The player pressed a mouse button or a key on `receiver`, and the press goes on to it.
+    void Pressed(const QObject* receiver);
 
 protected:
-    // Sees windows come on the screen, modal windows open and the player's presses.
+    // Sees windows come on the screen, modal windows open and the game lose the activation.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -81,7 +87,8 @@ private:
     void Activate(QWidget* dialog);
     void Mapped(QWidget* w);
     void BoxOpened(const QWidget* box);
-    void Pressed(const QWidget* top);
+    void PressedOn(const QWidget* top);
+    void LeftTheGame();
 
     QPointer<QWidget> wanted_;                // the window the game asked last to be active
     std::vector<QPointer<QWidget>> mapping_;  // shown by the game, not on the screen yet

@@ -135,10 +135,18 @@ bool IsPlayerInput(const QEvent* e) {
     }
 }
 
-// The application's filter of the player's input (QtHost::TakesInput decides).
+// A press of a mouse button or a key: the player's act that the windows' activations follow.
+bool IsPress(const QEvent* e) {
+    const QEvent::Type t = e->type();
+    return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::KeyPress;
+}
+
+// The application's filter of the player's input (QtHost::TakesInput decides). It decides
+// before the activations hear of a press: a press it discards is no act of the player's there
+// either, and a hold on a dialog stays.
 class InputGate : public QObject {
 public:
-    explicit InputGate(const QtHost& host) : host_(host) {
+    InputGate(const QtHost& host, Activations& activations) : host_(host), activations_(activations) {
         if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
     }
     ~InputGate() override {
@@ -147,13 +155,18 @@ public:
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* e) override {
-        if (!IsPlayerInput(e) || host_.TakesInput(receiver)) return false;
-        if (e->type() == QEvent::Close) e->ignore();  // the window stays open
-        return true;
+        if (!IsPlayerInput(e)) return false;
+        if (!host_.TakesInput(receiver)) {
+            if (e->type() == QEvent::Close) e->ignore();  // the window stays open
+            return true;
+        }
+        if (IsPress(e)) activations_.Pressed(receiver);
+        return false;
     }
 
 private:
     const QtHost& host_;
+    Activations& activations_;
 };
 
 Qt::CursorShape ShapeOf(Pointer p) {
@@ -171,8 +184,8 @@ Qt::CursorShape ShapeOf(Pointer p) {
 
 QtHost::QtHost(FormEntries windows)
     : windows_(std::move(windows)),
-      gate_(std::make_unique<InputGate>(*this)),
       activations_(std::make_unique<Activations>()),
+      gate_(std::make_unique<InputGate>(*this, *activations_)),
       arranger_(std::make_unique<WindowArranger>()) {}
 
 void QtHost::PlaceBy(Form form, QWidget* window, std::function<void()> place) {

@@ -272,8 +272,8 @@ private:
     std::map<Timer, Owned<std::function<void(bool)>>> timers_;
     Owned<std::function<void(const QString&)>> outputLine_;
     Owned<std::function<void()>> clearOutput_;
+    std::unique_ptr<Activations> activations_;  // hears of the presses that the gate lets through
     std::unique_ptr<QObject> gate_;             // the application's input filter
-    std::unique_ptr<Activations> activations_;  // sees the player's presses before the gate does
     std::unique_ptr<WindowArranger> arranger_;
     ScanView* scan_ = nullptr;
     NullScan noScan_;

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <utility>
 
 #include "text/Language.h"
 #include "ui/main/MenuWindowsSupport.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -27,8 +27,9 @@ TEST(ProgramStart, TheFirstNewGameOfARunFindsAnEmptyLogAndAsksNothing) {
         mg.Click(Form::frmMenu, "cmdNewClose");
     };
     StartTheGame(mg.game, {"/nopic", "/cache1"});
-    QCoreApplication::processEvents();
     ASSERT_TRUE(mg.st.GameRunning);
+    // The game waits for the player's command.
+    ASSERT_TRUE(test::WaitFor([&] { return mg.host.FormWindow(Form::frmCommands)->isActiveWindow(); }));
     EXPECT_EQ(mg.script.modals, std::vector<std::string>{"frmMenu"});
     EXPECT_EQ(mg.script.questions, std::vector<std::string>{});
 }
@@ -51,8 +52,9 @@ TEST(ProgramStart, TheNewGameDialogListsTheConfigurationsNamesAsTheMenuDoes) {
         mg.Click(Form::frmMenu, "cmdNewClose");
     };
     StartTheGame(mg.game, {"/nopic", "/cache1"});
-    QCoreApplication::processEvents();
     ASSERT_TRUE(mg.st.GameRunning);
+    // The game waits for the player's command.
+    ASSERT_TRUE(test::WaitFor([&] { return mg.host.FormWindow(Form::frmCommands)->isActiveWindow(); }));
 
     // Two more games, each set up in the dialog while the last one runs.
     const std::pair<QString, QStringList> games[] = {{"Dee", {"Ann", "Bea", "Cy"}},

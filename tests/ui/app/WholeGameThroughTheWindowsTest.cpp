@@ -119,8 +119,7 @@ TEST(WholeGameThroughTheWindows, NewGameMovesScanSaveLoadAndEndShowTheScore) {
                          !menu.mnuGSave->isEnabled();
         menu.hide();
     };
-    test::WaitFor([&] { return !g.TimerEnabled(Timer::frmFinalReport_tmrMenu); });
-    EXPECT_FALSE(g.TimerEnabled(Timer::frmFinalReport_tmrMenu));
+    EXPECT_TRUE(test::WaitFor([&] { return !g.TimerEnabled(Timer::frmFinalReport_tmrMenu); }));
     EXPECT_TRUE(menuForNewGame);
     EXPECT_EQ(mg.script.questions.back(), "<FINLRPRT0004>");
     EXPECT_TRUE(std::filesystem::exists(mg.scratch.Saves() + "voyage.KVW"));

@@ -340,6 +340,106 @@ INSTANTIATE_TEST_SUITE_P(, FirePlanBoxes,
                                            BoxCase{"TorpedoInfoToldLate", Form::frmTOR, "5", "cmdInfo", true}),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
 
+// The holds that a box leaves on the phaser dialog, with a plan of two entries written as the
+// player writes it.
+struct PhaserHolds : FirePlanPicks {
+    NoticeScript script;
+    QWidget* dialog = nullptr;
+    QListWidget* list = nullptr;
+
+    void SetUp() override {
+        dg.host.SetScript(&script);
+        Type("4");
+        dialog = dg.Window(Form::frmPHA);
+        ComeBackTo(Form::frmPHA);
+        dg.Click(Form::frmPHA, "cmdAdd");
+        AwaitScan();
+        ClickCell(Cell(2, 2));
+        ClickCell(Cell(5, 6));
+        ComeBackTo(Form::frmPHA);
+        list = dg.Control<QListWidget>(Form::frmPHA, "lstFire");
+        ASSERT_EQ(list->count(), 2);
+    }
+    void TearDown() override { dg.host.SetScript(&dg.script); }
+    // The player selects the first entry (the dialog's activation deselects every entry).
+    void SelectTheFirst() {
+        if (!list->item(0)->isSelected())
+            dg.ClickAt(list->viewport(), list->visualItemRect(list->item(0)).center());
+        ASSERT_TRUE(list->item(0)->isSelected());
+    }
+    // The information box on the selected entry, closed; the desktop hands the dialog the focus.
+    void InfoBox() {
+        script.onNotice = [this] { test::Box(dialog, false); };
+        const size_t notices = script.notices.size();
+        dg.Click(Form::frmPHA, "cmdInfo");
+        ASSERT_EQ(script.notices.size(), notices + 1);
+        ASSERT_TRUE(test::WaitFor([this] { return dialog->isActiveWindow(); }));
+    }
+};
+
+// Leaving the game for another program and coming back to the phaser dialog is a return to it:
+// its activation runs (the entries deselected), after an information box as without one. While
+// the box is still open the box has the activation: the player comes back to the box, and the
+// focus the box hands the dialog as it closes is no return.
+TEST_F(PhaserHolds, ComingBackFromAnotherProgramIsAReturnToTheDialog) {
+    test::OtherProgram other;
+    // No box.
+    SelectTheFirst();
+    other.TakeTheActivation();
+    other.GiveItBackTo(dialog);
+    EXPECT_FALSE(list->item(0)->isSelected());
+
+    // A box that has closed.
+    SelectTheFirst();
+    InfoBox();
+    EXPECT_TRUE(list->item(0)->isSelected());
+    other.TakeTheActivation();
+    other.GiveItBackTo(dialog);
+    EXPECT_FALSE(list->item(0)->isSelected()) << "the box's hold outlived the return";
+
+    // A box that is open as the player leaves.
+    SelectTheFirst();
+    script.onNotice = [&] {
+        QDialog box;
+        box.setModal(true);
+        QTimer::singleShot(0, &box, [&] {
+            EXPECT_TRUE(test::WaitFor([&] { return box.isActiveWindow(); }));
+            other.TakeTheActivation();
+            other.GiveItBackTo(&box);
+            box.accept();
+        });
+        box.exec();
+        dialog->activateWindow();
+    };
+    dg.Click(Form::frmPHA, "cmdInfo");
+    ASSERT_TRUE(test::WaitFor([&] { return dialog->isActiveWindow(); }));
+    EXPECT_TRUE(list->item(0)->isSelected());
+}
+
+// Only a press that the game takes ends the hold a box left on the dialog. One that it discards
+// while an action runs leaves the hold: the focus that the desktop hands the dialog afterwards
+// is still the box's. One that it takes (a click on another window) is the player moving on,
+// and the dialog's next activation is a return.
+TEST_F(PhaserHolds, APressDiscardedWhileAnActionRunsEndsNoHold) {
+    QWidget* scan = dg.Window(Form::frmSRS);
+    for (const bool busy : {true, false}) {
+        SCOPED_TRACE(busy ? "discarded" : "taken");
+        SelectTheFirst();
+        InfoBox();
+        const auto click = [&] { test::DesktopGame::ClickAt(scan, QPoint(1, 1)); };
+        if (busy)
+            ASSERT_TRUE(dg.host.Run(Form::frmCommands, click));
+        else
+            click();
+        // The dialog loses the focus and has it back, with no press between.
+        scan->activateWindow();
+        ASSERT_TRUE(test::WaitFor([&] { return scan->isActiveWindow(); }));
+        dialog->activateWindow();
+        ASSERT_TRUE(test::WaitFor([&] { return dialog->isActiveWindow(); }));
+        EXPECT_EQ(list->item(0)->isSelected(), busy);
+    }
+}
+
 TEST_F(FirePlanPicks, TheTorpedoDialogTakesItsPicksAndOpensAfreshAfterNamingATorpedoLeftOut) {
     s.TorpedoStockClass1 = 2;
     Type("5");

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -20,6 +21,7 @@
 #include "screens/main/MainMenu.h"
 #include "state/SavedGame.h"
 #include "ui/support/PlaySurfaceGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -129,8 +131,7 @@ TEST_F(ReportWindowsOnTheDesktop, DamageControlRepairsTheRowClickedAfterDam) {
     s.SystemDamage[kPhasers] = 2.5f;
     UpdateCommandState(g);
     dg.host.ShowForm(Form::frmCommands);
-    QApplication::processEvents();
-    ASSERT_TRUE(dg.Window(Form::frmCommands)->isActiveWindow());
+    ASSERT_TRUE(test::WaitFor([&] { return dg.Window(Form::frmCommands)->isActiveWindow(); }));
 
     dg.Click(Form::frmCommands, "cmdDAM");
     ASSERT_TRUE(Visible(Form::frmDamageReport));
@@ -160,17 +161,18 @@ TEST_F(ReportWindowsOnTheDesktop, ARowsNumberStartsNoRepair) {
     s.SystemDamage[kPhasers] = 2.5f;
     UpdateCommandState(g);
     dg.host.ShowForm(Form::frmCommands);
-    QApplication::processEvents();
+    ASSERT_TRUE(test::WaitFor([&] { return dg.Window(Form::frmCommands)->isActiveWindow(); }));
     dg.Click(Form::frmCommands, "cmdDAM");
     ASSERT_TRUE(Visible(Form::frmDamageReport));
     const auto mode = s.DamageReportMode;
     ASSERT_NE(mode, 0);
-    // DAM gave the focus back to the bar; the player's click on the report makes the report the
-    // active window, as the desktop does.
-    QApplication::processEvents();
-    ASSERT_TRUE(dg.Window(Form::frmCommands)->isActiveWindow());
+    // DAM gave the focus back to the bar once the report was on the screen; the player's click
+    // on the report makes the report the active window, as the desktop does.
+    QWindow* shown = dg.Window(Form::frmDamageReport)->windowHandle();
+    ASSERT_TRUE(test::WaitFor(
+        [&] { return shown && shown->isExposed() && dg.Window(Form::frmCommands)->isActiveWindow(); }));
     dg.Window(Form::frmDamageReport)->activateWindow();
-    QApplication::processEvents();
+    ASSERT_TRUE(test::WaitFor([&] { return dg.Window(Form::frmDamageReport)->isActiveWindow(); }));
 
     dg.Click(Form::frmDamageReport, "lblNumber(3)");
     EXPECT_TRUE(dg.script.modals.empty());
@@ -193,12 +195,10 @@ TEST_F(ReportWindowsOnTheDesktop, TabReachesTheRowsOnceDamageControlComesOnAndSp
     dg.host.ShowForm(Form::frmDamageReport);
     UpdateDamageReport(g);
     dg.host.ShowForm(Form::frmCommands);
-    QApplication::processEvents();
-    ASSERT_NE(s.DamageReportMode, 0);
+    ASSERT_TRUE(test::WaitFor([&] { return s.DamageReportMode != 0; })) << "the command bar's activation";
     QWidget* report = dg.Window(Form::frmDamageReport);
     report->activateWindow();
-    QApplication::processEvents();
-    ASSERT_TRUE(report->isActiveWindow());
+    ASSERT_TRUE(test::WaitFor([&] { return report->isActiveWindow(); }));
 
     for (int i = 0; i < 8 && !(report->focusWidget() && report->focusWidget()->objectName() == "pnlSystem(3)"); ++i)
         test::DesktopGame::SendKey(report->focusWidget() ? report->focusWidget() : report, Qt::Key_Tab,

@@ -6,13 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QImage>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTabBar>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -28,19 +25,6 @@
 
 namespace kv {
 namespace {
-
-// Lets the events run until `done` holds, for at most ten seconds.
-bool WaitUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 10000) return false;
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
 
 bool IsActive(const QWidget& w) { return QApplication::activeWindow() == &w && w.focusWidget(); }
 
@@ -78,7 +62,7 @@ struct Table {
         bool ran = false;
         const auto trial = [&] {
             ran = true;
-            ASSERT_TRUE(WaitUntil([&] { return IsActive(*w); })) << "the window did not become active";
+            ASSERT_TRUE(test::WaitFor([&] { return IsActive(*w); })) << "the window did not become active";
             act(*w);
         };
         dg.script.modal[form] = [&](QDialog& d) {
@@ -205,21 +189,21 @@ TEST(DialogReopening, OnlyAnOpeningMovesTheFocusNotAReturnFromTheScan) {
     QWidget* scan = t.dg.Window(Form::frmSRS);
     auto* w = t.dg.Window(Form::frmPHA);
     t.dg.host.ShowForm(Form::frmCommands);
-    ASSERT_TRUE(WaitUntil([&] { return IsActive(*bar); }));
+    ASSERT_TRUE(test::WaitFor([&] { return IsActive(*bar); }));
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);
         t.dg.host.ShowForm(Form::frmPHA);
-        ASSERT_TRUE(WaitUntil([&] { return IsActive(*w); }));
+        ASSERT_TRUE(test::WaitFor([&] { return IsActive(*w); }));
         EXPECT_EQ(NameOf(w->focusWidget()), "lstFire");
         w->findChild<QWidget*>("cmdAdd")->setFocus();
         t.dg.host.ShowForm(Form::frmSRS);
-        ASSERT_TRUE(WaitUntil([&] { return IsActive(*scan); }));
+        ASSERT_TRUE(test::WaitFor([&] { return IsActive(*scan); }));
         w->activateWindow();
-        ASSERT_TRUE(WaitUntil([&] { return IsActive(*w); }));
+        ASSERT_TRUE(test::WaitFor([&] { return IsActive(*w); }));
         EXPECT_EQ(NameOf(w->focusWidget()), "cmdAdd");
         // Cancel hands the activation back to the command bar.
         t.dg.Click(Form::frmPHA, "cmdCancel");
-        ASSERT_TRUE(WaitUntil([&] { return IsActive(*bar); }));
+        ASSERT_TRUE(test::WaitFor([&] { return IsActive(*bar); }));
     }
 }
 
@@ -250,7 +234,7 @@ TEST(DialogReopening, StartsAgainOnTheFirstControl) {
         // The game waits at the command bar in between.
         QWidget* bar = t.dg.Window(Form::frmCommands);
         t.dg.host.ShowForm(Form::frmCommands);
-        ASSERT_TRUE(WaitUntil([&] { return IsActive(*bar); }));
+        ASSERT_TRUE(test::WaitFor([&] { return IsActive(*bar); }));
         t.Try(c.form, c.open, [&](QWidget& w) {
             EXPECT_EQ(NameOf(w.focusWidget()), c.first);
             if (auto* box = qobject_cast<QLineEdit*>(w.focusWidget())) {
@@ -309,7 +293,7 @@ struct LibraryOptionsKeys : ::testing::Test {
     void Open() {
         t.dg.host.ShowForm(Form::frmLibOptions);
         w = t.dg.host.FormWindow(Form::frmLibOptions);
-        ASSERT_TRUE(WaitUntil([&] { return IsActive(*w); }));
+        ASSERT_TRUE(test::WaitFor([&] { return IsActive(*w); }));
         tabs = w->findChild<QTabBar*>("TabStrip1");
         ASSERT_EQ(NameOf(w->focusWidget()), "TabStrip1");
     }

@@ -9,6 +9,7 @@
 #include "engine/computer/Navigation.h"
 #include "ui/dialogs/frmNAV.h"
 #include "ui/support/PlaySurfaceGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -126,8 +127,7 @@ TEST_F(NavWindowTest, ComingBackToTheDialogKeepsTheMeasuredLine) {
         w->show();
         w->raise();
         w->activateWindow();
-        QApplication::processEvents();
-        ASSERT_TRUE(w->isActiveWindow()) << Name(other);
+        ASSERT_TRUE(test::WaitFor([w] { return w->isActiveWindow(); })) << Name(other);
     }
     EXPECT_EQ(nav->pnlDist->LineEnd(), QPointF(pressed));
     EXPECT_NEAR(nav->pnlDist->LineStart().x(), 28.5 * nav->pnlDist->width() / 64, 1e-9);
@@ -143,8 +143,7 @@ TEST_F(NavWindowTest, ComingBackToTheDialogLeavesItUnderThePointer) {
     nav->move(moved);
     dg.host.ShowForm(Form::frmSRS);
     QWidget* scan = dg.Window(Form::frmSRS);
-    QApplication::processEvents();
-    ASSERT_TRUE(scan->isActiveWindow());
+    ASSERT_TRUE(test::WaitFor([scan] { return scan->isActiveWindow(); }));
 
     const QPoint at = nav->txtCourse->mapToGlobal(nav->txtCourse->rect().center());
     auto send = [&](QWidget* w, QEvent::Type type) {
@@ -154,8 +153,7 @@ TEST_F(NavWindowTest, ComingBackToTheDialogLeavesItUnderThePointer) {
         QApplication::sendEvent(w, &e);
     };
     nav->activateWindow();
-    QApplication::processEvents();
-    ASSERT_TRUE(nav->isActiveWindow());
+    ASSERT_TRUE(test::WaitFor([&] { return nav->isActiveWindow(); }));
     send(nav->txtCourse, QEvent::MouseButtonPress);
     send(nav->txtCourse, QEvent::MouseButtonRelease);
     EXPECT_EQ(nav->pos(), moved);

@@ -16,6 +16,7 @@
 #include "state/SavedGame.h"
 #include "ui/dialogs/frmSRS.h"
 #include "ui/support/PlaySurfaceGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -146,8 +147,7 @@ TEST_F(ScanWindowTest, ADoubleClickDescribesTheSectorOnce) {
 TEST_F(ScanWindowTest, TheKeysMoveOverTheGridAndSpaceClicksTheFocusedCell) {
     SRS(dg.game);
     scan->activateWindow();
-    QApplication::processEvents();
-    ASSERT_TRUE(scan->isActiveWindow());
+    ASSERT_TRUE(test::WaitFor([&] { return scan->isActiveWindow(); }));
     const auto focused = [&]() -> int {
         QWidget* f = QApplication::focusWidget();
         for (int k = 0; k < 64; ++k)
@@ -197,11 +197,10 @@ TEST_F(ScanWindowTest, TheKeysMoveOverTheGridAndSpaceClicksTheFocusedCell) {
     // Another window active: no frame on the scan; back on the scan, the focus is where it was.
     QWidget* bar = dg.Window(Form::frmCommands);
     dg.host.ShowForm(Form::frmCommands);
-    QApplication::processEvents();
-    ASSERT_TRUE(bar->isActiveWindow());
+    ASSERT_TRUE(test::WaitFor([&] { return bar->isActiveWindow(); }));
     EXPECT_FALSE(marked(Cell(4, 4)));
     scan->activateWindow();
-    QApplication::processEvents();
+    ASSERT_TRUE(test::WaitFor([&] { return scan->isActiveWindow(); }));
     EXPECT_EQ(focused(), Cell(4, 4));
     EXPECT_TRUE(marked(Cell(4, 4)));
 }

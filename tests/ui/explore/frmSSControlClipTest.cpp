@@ -2,7 +2,6 @@
 // planet is drawn instead and the visit goes on.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <filesystem>
 
 #include "explore/Console.h"
@@ -10,6 +9,7 @@
 #include "support/AviClips.h"
 #include "support/PlanetEntries.h"
 #include "ui/support/DesktopGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -46,7 +46,7 @@ struct ClipDesk {
         dg.host.LoadForm(Form::frmSSControl);
         frmSSControl& w = *dg.Window<frmSSControl>(Form::frmSSControl);
         w.show();
-        QApplication::processEvents();  // the first activation starts the visit
+        EXPECT_TRUE(test::WaitFor([this] { return !dg.st.EnteringSystem; })) << "no activation started the visit";
         return w;
     }
     void Select(const std::string& tag) {

@@ -119,7 +119,7 @@ struct ConsoleDesk {
         dg.host.LoadForm(Form::frmSSControl);
         frmSSControl& w = *dg.Window<frmSSControl>(Form::frmSSControl);
         w.show();
-        QApplication::processEvents();  // the first activation starts the visit
+        EXPECT_TRUE(test::WaitFor([this] { return !dg.st.EnteringSystem; })) << "no activation started the visit";
         return w;
     }
     void Select(const std::string& tag) {
@@ -612,7 +612,7 @@ TEST(frmSSControl, AVisitEnteredByTheEngineEndsOnlyByExit) {
     auto* w = dg.Window<frmSSControl>(Form::frmSSControl);
     bool checked = false;
     dg.script.modal[Form::frmSSControl] = [&](QDialog&) {
-        QApplication::processEvents();  // the first activation starts the visit
+        ASSERT_TRUE(test::WaitFor([&] { return !s.EnteringSystem; }));  // the first activation starts the visit
         dg.Click(Form::frmSSControl, "lblPlanet(2)");
         dg.Click(Form::frmSSControl, "cmdEnterOrbit");
         ASSERT_EQ(dg.game.console.OrbitPlanet, 1);
@@ -642,7 +642,7 @@ TEST(frmSSControl, AVisitEnteredByTheEngineEndsOnlyByExit) {
     s.ShipSectorRow = s.ShipSectorCol = 4;
     s.SectorGrid[4][4] = kShip;
     dg.script.modal[Form::frmSSControl] = [&](QDialog&) {
-        QApplication::processEvents();
+        ASSERT_TRUE(test::WaitFor([&] { return !s.EnteringSystem; }));
         dg.Click(Form::frmSSControl, "cmdExit");
     };
     EnterSolarSystem(dg.game);
@@ -718,7 +718,7 @@ TEST(frmSSControl, EveryWindowOfAVisitEnteredFromAMoveTakesThePlayersAnswers) {
         };
         bool visited = false;
         dg.script.modal[Form::frmSSControl] = [&](QDialog&) {
-            QApplication::processEvents();  // the first activation starts the visit
+            ASSERT_TRUE(test::WaitFor([&] { return !s.EnteringSystem; }));  // the first activation starts the visit
             visited = true;
             ASSERT_FALSE(dg.Window(Form::frmCommands)->isEnabled());  // greyed by the move
 
@@ -791,7 +791,7 @@ TEST(frmSSControl, TheConsoleIsCentredOnItsOwnSizeAndStaysWholeOnTheDesktop) {
 
     // The room map makes it taller: it fits a 1024 x 768 screen, and moves up as far as it must.
     w.show();
-    QApplication::processEvents();
+    ASSERT_TRUE(test::WaitFor([&] { return w.isActiveWindow(); }));
     w.move(w.x(), area.bottom() + 1 - w.height());
     ShowMap(t.dg.game, true);
     w.ShowConsole();
@@ -1029,7 +1029,7 @@ TEST(frmSSControl, TheFocusFrameShowsOnTheStarAndTheArrows) {
     ConsoleDesk t;
     frmSSControl& w = t.Open();
     w.activateWindow();
-    QApplication::processEvents();
+    ASSERT_TRUE(test::WaitFor([&] { return w.isActiveWindow(); }));
     QPixmap sky(64, 64);
     sky.fill(Qt::black);
     t.dg.Control<QLabel>(Form::frmSSControl, "picStar")->setPixmap(sky);
@@ -1039,7 +1039,7 @@ TEST(frmSSControl, TheFocusFrameShowsOnTheStarAndTheArrows) {
         ASSERT_TRUE(c);
         const QImage before = c->grab().toImage();
         c->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
+        ASSERT_TRUE(test::WaitFor([&] { return c->hasFocus(); })) << name;
         const QImage after = c->grab().toImage();
         // The frame's top line: on a black sky a black dotted line would change nothing.
         int changed = 0;
@@ -1224,7 +1224,7 @@ TEST(frmSSControl, UndoInTheNotesReachesNoEarlierVisit) {
     ConsoleDesk t;
     frmSSControl& w = t.Open();
     w.activateWindow();
-    QApplication::processEvents();
+    ASSERT_TRUE(test::WaitFor([&] { return w.isActiveWindow(); }));
     t.dg.Keys(Form::frmSSControl, "txtNotes", "ab");
     ASSERT_EQ(t.C().txtNotes, "ab");
     t.dg.Click(Form::frmSSControl, "cmdRecord");
@@ -1234,8 +1234,6 @@ TEST(frmSSControl, UndoInTheNotesReachesNoEarlierVisit) {
     t.Open();
     ASSERT_TRUE(t.C().Visiting);
     ASSERT_EQ(t.dg.Shown(Form::frmSSControl, "txtNotes"), "ab");
-    w.activateWindow();
-    QApplication::processEvents();
     t.dg.Key(Form::frmSSControl, "txtNotes", Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(t.dg.Shown(Form::frmSSControl, "txtNotes"), "ab");
     EXPECT_EQ(t.C().txtNotes, "ab");

@@ -13,7 +13,6 @@
 #include <QButtonGroup>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -47,6 +46,7 @@
 #include "ui/main/MenuWindowsSupport.h"
 #include "ui/scores/frmSubmitHS.h"
 #include "ui/support/PlaySurfaceGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -86,14 +86,6 @@ std::vector<std::string> DefaultsShown(QWidget& w) {
     for (QPushButton* b : w.findChildren<QPushButton*>())
         if (b->window() == &w && b->isDefault()) names.push_back(b->objectName().toStdString());
     return names;
-}
-
-// Until `holds`, for ten seconds at most.
-bool Await(const std::function<bool()>& holds) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!holds() && waited.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return holds();
 }
 
 // The close of the frame, as the desktop asks for it.
@@ -365,7 +357,7 @@ TEST_P(KeysAndTheFrame, DoWhatTheWindowGivesThem) {
     // the window: the player puts the focus there with Tab or a click.
     t.Try(row, [&](QWidget& w) {
         w.activateWindow();
-        ASSERT_TRUE(Await([&] { return w.isActiveWindow(); })) << "the window never took the keys";
+        ASSERT_TRUE(test::WaitFor([&] { return w.isActiveWindow(); })) << "the window never took the keys";
         std::vector<QString> controls = InputControls(w);
         controls.push_back(QString());
         for (const QString& name : controls) {
@@ -553,7 +545,8 @@ TEST(KeysOnTheClickedControls, TabReachesThemAndSpaceDoesTheirClick) {
              t.s.SystemDamage[kPhasers] = 2.5f;
              UpdateCommandState(t.dg.game);
              t.dg.host.ShowForm(Form::frmCommands);
-             QApplication::processEvents();
+             QWidget* bar = t.dg.Window(Form::frmCommands);
+             ASSERT_TRUE(test::WaitFor([bar] { return bar->isActiveWindow(); }));
              t.dg.Click(Form::frmCommands, "cmdDAM");  // damage control: the rows take a choice
              t.dg.script.modal[Form::frmDAM] = [](QDialog& w) { w.hide(); };
          },
@@ -610,7 +603,7 @@ TEST(KeysOnTheClickedControls, TabReachesThemAndSpaceDoesTheirClick) {
             // The player first brings the window up (the command bar has the keyboard after a
             // command), then tabs to the control.
             w.activateWindow();
-            QApplication::processEvents();
+            ASSERT_TRUE(test::WaitFor([&] { return w.isActiveWindow(); }));
             control->setFocus();
             test::DesktopGame::SendKey(control, Qt::Key_Space, QStringLiteral(" "));
             c.check(t);
@@ -638,8 +631,8 @@ TEST(KeysAndTheFrameOfTheScores, EscapeWhileAPostWaitsForItsAnswerClosesNothing)
     t.dg.host.RegisterForm(Form::frmSubmitHS, &w);
     bool waiting = false;
     t.dg.script.modal[Form::frmSubmitHS] = [&](QDialog&) {
-        QTimer::singleShot(100, &w, [&] {
-            waiting = !w.cmdSubmit[0]->isEnabled();
+        QTimer::singleShot(0, &w, [&] {
+            waiting = test::WaitFor([&] { return !w.cmdSubmit[0]->isEnabled(); });
             Key(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Escape);
         });
         w.cmdSubmit[0]->click();
@@ -705,7 +698,7 @@ TEST(KeysAndTheFrameOfTheQuestions, ReturnAnswersWithTheButtonTheFocusIsOn) {
         QTimer::singleShot(0, [act] {
             QWidget* box = QApplication::activeModalWidget();
             if (!box) return ADD_FAILURE() << "no box open";
-            if (!Await([box] { return box->isActiveWindow() && box->focusWidget(); }))
+            if (!test::WaitFor([box] { return box->isActiveWindow() && box->focusWidget(); }))
                 ADD_FAILURE() << "the box never took the keys";
             act(*box);
             if (box->isVisible()) {

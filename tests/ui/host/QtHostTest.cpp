@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 
 #include "ui/text/frmQuiet.h"
 #include "ui/support/DesktopGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -56,11 +56,22 @@ void PostKey(QWidget* w, const QString& text) {
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, text));
 }
 
-// Handles events for a while, as the program's event loop does between actions.
-void Settle(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+// Until the events posted so far have run, as the program's event loop runs them between
+// actions.
+bool PostedEventsRun() {
+    bool ran = false;
+    QObject marker;
+    QTimer::singleShot(0, &marker, [&ran] { ran = true; });  // posted after them
+    return test::WaitFor([&ran] { return ran; });
+}
+
+// Until `timer` has ticked `ticks` times more: the event loop has run for a while.
+bool TicksPass(QTimer& timer, int ticks) {
+    int ticked = 0;
+    const auto counting = QObject::connect(&timer, &QTimer::timeout, [&ticked] { ++ticked; });
+    const bool passed = test::WaitFor([&] { return ticked >= ticks; });
+    QObject::disconnect(counting);
+    return passed;
 }
 
 TEST(BusyGuard, AClickQueuedDuringAPauseIsDroppedNotCarriedOutAfterwards) {
@@ -77,7 +88,7 @@ TEST(BusyGuard, AClickQueuedDuringAPauseIsDroppedNotCarriedOutAfterwards) {
     }));
     EXPECT_TRUE(busyMeanwhile);
     EXPECT_EQ(nav.runs, 0);
-    Settle(50);
+    ASSERT_TRUE(PostedEventsRun());
     EXPECT_EQ(nav.runs, 0);
     EXPECT_EQ(nav.entry->text(), "");
     EXPECT_FALSE(dg.game.Busy());
@@ -85,7 +96,7 @@ TEST(BusyGuard, AClickQueuedDuringAPauseIsDroppedNotCarriedOutAfterwards) {
     // The same click, key press and typing with nothing under way are carried out.
     PostClick(nav.button);
     PostKey(nav.entry, "x");
-    Settle(50);
+    EXPECT_TRUE(test::WaitFor([&] { return nav.runs == 2 && nav.entry->text() == "x"; }));
     EXPECT_EQ(nav.runs, 2);
     EXPECT_EQ(nav.entry->text(), "x");
     // A handler called while another runs does nothing either.
@@ -99,18 +110,17 @@ TEST(BusyGuard, ATimerTickDuringAnActionDoesNothingWhileACosmeticOnePaints) {
     StandIn com(dg, Form::frmCOM);
     int engineTicks = 0, blinks = 0;
     dg.host.AddTimer(Timer::frmCOM_tmrTC, &com, 5, [&] { ++engineTicks; });
-    dg.host.AddTimer(
+    QTimer* blink = dg.host.AddTimer(
         Timer::frmGalaxy_tmrBlink, &com, 5, [&] { ++blinks; }, Tick::Cosmetic);
     dg.game.SetTimer(Timer::frmCOM_tmrTC, true);
     dg.game.SetTimer(Timer::frmGalaxy_tmrBlink, true);
     dg.host.Run(Form::frmNAV, [&] { Pause(dg.game, 0.1); });
     EXPECT_EQ(engineTicks, 0);
     EXPECT_GT(blinks, 0);
-    Settle(60);
-    EXPECT_GT(engineTicks, 0);  // between actions the timer runs its engine code
+    EXPECT_TRUE(test::WaitFor([&] { return engineTicks > 0; }));  // between actions the timer runs its engine code
     dg.game.SetTimer(Timer::frmCOM_tmrTC, false);
     const int ticks = engineTicks;
-    Settle(30);
+    ASSERT_TRUE(TicksPass(*blink, 5));
     EXPECT_EQ(engineTicks, ticks);
 }
 
@@ -127,11 +137,11 @@ TEST(BusyGuard, AModalWindowOpenedByAnActionTakesItsClicksAsANestedAction) {
         pro.done(kOK);
     };
     int timerTicks = 0;
-    dg.host.AddTimer(Timer::frmCOM_tmrTC, &nav, 1, [&] { ++timerTicks; });
+    QTimer* tc = dg.host.AddTimer(Timer::frmCOM_tmrTC, &nav, 1, [&] { ++timerTicks; });
     dg.game.SetTimer(Timer::frmCOM_tmrTC, true);
     dg.script.modal[Form::frmPRO] = [&](QDialog&) {
         dg.Click(Form::frmNAV, "cmdGo");  // the game window below it takes nothing
-        Settle(20);                       // nor do the timers of other windows tick
+        ASSERT_TRUE(TicksPass(*tc, 10));  // nor do the ticks of other windows' timers run
         dg.Click(Form::frmPRO, "cmdGo");
     };
     int result = 0;

@@ -4,12 +4,11 @@
 // player moved, or the settings placed, is left where it is.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include "state/Options.h"
 #include "state/WindowTable.h"
 #include "ui/support/PlaySurfaceGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -44,11 +43,7 @@ struct Arranged : ::testing::Test {
     // Until the windows are arranged by themselves.
     void AwaitArrangement() {
         const int before = dg.host.WindowsArranged();
-        QElapsedTimer waited;
-        waited.start();
-        while (dg.host.WindowsArranged() == before && waited.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_GT(dg.host.WindowsArranged(), before);
+        ASSERT_TRUE(test::WaitFor([&] { return dg.host.WindowsArranged() > before; }));
     }
     WindowBox Box(Form form) { return OuterBox(dg.Window(form)); }
     std::string Boxes() {

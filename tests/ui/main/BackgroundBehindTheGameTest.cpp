@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <QImageReader>
+#include <QWindow>
 #include <string>
 
 #include "engine/turn/Refresh.h"
@@ -20,6 +21,7 @@
 #include "ui/main/MenuWindowsSupport.h"
 #include "ui/main/frmBackground.h"
 #include "ui/main/frmOptions.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -37,11 +39,24 @@ std::string WritePicture(const test::ScratchFolder& folder) {
     return file;
 }
 
+bool OnTheScreen(const QWidget* w) { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }
+
+bool BarActive(const test::MenuGame& mg) { return mg.host.FormWindow(Form::frmCommands)->isActiveWindow(); }
+
 // The game windows of a game in progress, the command bar active among them.
 void ShowTheGame(test::MenuGame& mg) {
     ShowGameWindows(mg.game);
     mg.host.ShowForm(Form::frmCommands);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(test::WaitFor([&] { return BarActive(mg); }));
+}
+
+// The showing of the background, when it shows, has been carried out: it is on the screen, and
+// a window other than the background is the active one.
+bool BackgroundSettled(const test::MenuGame& mg) {
+    const QWidget* bg = mg.host.FormWindow(Form::frmBackground);
+    if (!bg->isVisible()) return true;
+    const QWidget* active = QApplication::activeWindow();
+    return OnTheScreen(bg) && active && active != bg;
 }
 
 // The options from the command bar's pop-up.
@@ -70,13 +85,14 @@ void ChooseBackgroundAndOK(test::MenuGame& mg, frmOptions& w, Backdrop kind, con
     ChooseBackground(mg, w, kind, picture);
     mg.Click(Form::frmOptions, "cmdOK");
     EXPECT_FALSE(w.isVisible());
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(test::WaitFor([&] { return BackgroundSettled(mg); }));
 }
 
 // The background shows the choice whole, behind the game: visible, drawn everywhere (no region
 // that covers nothing), and without the focus.
 void ExpectShownBehind(test::MenuGame& mg, Backdrop kind) {
     auto& bg = *mg.Window<frmBackground>(Form::frmBackground);
+    EXPECT_TRUE(test::WaitFor([&] { return BackgroundSettled(mg); }));
     EXPECT_TRUE(bg.isVisible());
     EXPECT_TRUE(bg.mask().isEmpty());
     if (kind == Backdrop::Colour) {
@@ -102,7 +118,6 @@ TEST(BackgroundBehindTheGame, OptionsOkOrApplyShowsItBehindTheGameWithoutTakingT
         frmOptions& w = OpenOptions(mg);
         ChooseBackground(mg, w, kind, picture);
         mg.Click(Form::frmOptions, button);
-        QCoreApplication::processEvents();
         ExpectShownBehind(mg, kind);
         const bool apply = std::string(button) == "cmdApply";
         EXPECT_EQ(w.isVisible(), apply);
@@ -137,12 +152,13 @@ TEST(BackgroundBehindTheGame, ApplyLeavesTheFocusInTheOptionsBesideTheReports) {
         if (c.background) ChooseBackgroundAndOK(mg, w, Backdrop::Colour);
         if (!c.reportUp) mg.host.HideForm(Form::frmBaseReport);
         mg.Choose(Form::frmCommands, "mnuOptions");
-        QCoreApplication::processEvents();
         ASSERT_TRUE(w.isVisible());
-        ASSERT_EQ(QApplication::activeWindow(), &w);
+        ASSERT_TRUE(test::WaitFor([&] { return QApplication::activeWindow() == &w; }));
 
         mg.Click(Form::frmOptions, "cmdApply");
-        QCoreApplication::processEvents();
+        // Until the report, shown or brought up, is on the screen and the activations have settled.
+        QWidget* report = mg.host.FormWindow(Form::frmBaseReport);
+        EXPECT_TRUE(test::WaitFor([&] { return OnTheScreen(report) && QApplication::activeWindow() == &w; }));
         QWidget* active = QApplication::activeWindow();
         EXPECT_EQ(active, &w) << (active ? active->objectName().toStdString() : "no window");
         EXPECT_TRUE(mg.host.IsFormVisible(Form::frmBaseReport));
@@ -183,7 +199,6 @@ TEST(BackgroundBehindTheGame, ASavedBackgroundStandsBehindTheNewGameOfTheNextSta
             EngineAction start(mg.game);
             Main(mg.game, "/nopic /cache1", {ReturnFromMenu, RefreshAll});
         }
-        QCoreApplication::processEvents();
         ASSERT_TRUE(mg.st.GameRunning);
         EXPECT_EQ(mg.script.modals, std::vector<std::string>{"frmMenu"});
         ExpectShownBehind(mg, kind);
@@ -215,7 +230,7 @@ TEST(BackgroundBehindTheGame, AColourChosenAfterAPictureThatCouldNotBeShownShows
         ReturnFromMenu(mg.game);
         RefreshAll(mg.game);
     }));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(test::WaitFor([&] { return BarActive(mg); }));
     auto& bg = *mg.Window<frmBackground>(Form::frmBackground);
     ASSERT_FALSE(bg.isVisible());
 
@@ -230,7 +245,6 @@ TEST(BackgroundBehindTheGame, AColourChosenAfterAPictureThatCouldNotBeShownShows
 
     mg.script.modal[Form::frmMenu] = [&](QDialog&) { mg.Click(Form::frmMenu, "cmdNewClose"); };
     mg.Choose(Form::frmCommands, "mnuMenu");
-    QCoreApplication::processEvents();
     EXPECT_FALSE(menu.isVisible());
     ExpectShownBehind(mg, Backdrop::Colour);
 }
@@ -276,7 +290,7 @@ TEST(BackgroundBehindTheGame, NoBackgroundAfterAColourChosenUnderTheMenuLeavesIt
             ReturnFromMenu(mg.game);
             RefreshAll(mg.game);
         }));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(test::WaitFor([&] { return BarActive(mg); }));
         EXPECT_TRUE(o.optNone);
         EXPECT_FALSE(mg.Window<frmBackground>(Form::frmBackground)->isVisible());
     }

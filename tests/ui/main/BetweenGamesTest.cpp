@@ -129,8 +129,7 @@ TEST_F(BetweenGames, AnEndedMissionLeavesNeitherItsShieldNeedNorItsRetrofitsOnTh
         menu.hide();
     };
     report.close();
-    test::WaitFor([&] { return !g.TimerEnabled(Timer::frmFinalReport_tmrMenu); });
-    ASSERT_FALSE(g.TimerEnabled(Timer::frmFinalReport_tmrMenu));
+    ASSERT_TRUE(test::WaitFor([&] { return !g.TimerEnabled(Timer::frmFinalReport_tmrMenu); }));
     EXPECT_TRUE(barsAtTheMenu);
     EXPECT_FALSE(panelAtTheMenu);
     EXPECT_FALSE(lineAtTheMenu);
@@ -163,8 +162,7 @@ TEST_F(BetweenGames, AWonGameLeavesAnEmptyTimeBarAndUnmarkedUpgradesBehindTheMen
         menu.hide();
     };
     mg.Window<frmFinalReport>(Form::frmFinalReport)->close();
-    test::WaitFor([&] { return !g.TimerEnabled(Timer::frmFinalReport_tmrMenu); });
-    ASSERT_FALSE(g.TimerEnabled(Timer::frmFinalReport_tmrMenu));
+    ASSERT_TRUE(test::WaitFor([&] { return !g.TimerEnabled(Timer::frmFinalReport_tmrMenu); }));
     EXPECT_EQ(timeFill.name().toStdString(), "#c0c0c0");  // the bar's empty face
     EXPECT_EQ(upgradeBorder.name().toStdString(), "#000000");
 }

@@ -4,13 +4,14 @@
 // lower each time they came up again.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDialog>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
 #include "ui/host/WindowArranger.h"
 #include "ui/support/DesktopGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -19,8 +20,10 @@ namespace {
 using ShowWindow = std::function<QRect(test::DesktopGame&, Form)>;
 
 QRect Inside(QWidget* w) {
-    QCoreApplication::processEvents();
-    return w ? w->geometry() : QRect();
+    if (!w) return QRect();
+    EXPECT_TRUE(test::WaitFor([w] { return w->windowHandle() && w->windowHandle()->isExposed(); }))
+        << w->objectName().toStdString() << " is not on the screen";
+    return w->geometry();
 }
 
 // Shown as the game shows a modeless window, then hidden again.
@@ -107,11 +110,10 @@ TEST(DialogPlacement, ComingBackToADialogLeavesItWhereThePlayerPutIt) {
         ASSERT_NE(moved, centred);
 
         scan->activateWindow();
-        Inside(scan);
-        ASSERT_TRUE(scan->isActiveWindow());
+        ASSERT_TRUE(test::WaitFor([scan] { return scan->isActiveWindow(); }));
         dialog->activateWindow();
+        EXPECT_TRUE(test::WaitFor([dialog] { return dialog->isActiveWindow(); }));
         EXPECT_EQ(Inside(dialog).topLeft(), moved);
-        EXPECT_TRUE(dialog->isActiveWindow());
 
         dialog->hide();
         dialog->show();

@@ -29,6 +29,8 @@
 #include "ui/main/frmBackground.h"
 #include "ui/main/frmEgg.h"
 #include "ui/main/frmOptions.h"
+#include "ui/support/DesktopFocus.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -216,7 +218,7 @@ TEST(MenuPaths, TheMenuShownAgainStandsWhereItStoodFirst) {
     std::vector<QRect> inside;
     for (int showing = 0; showing < 3; ++showing) {
         mg.RunMenu([&] {
-            QCoreApplication::processEvents();
+            EXPECT_TRUE(test::WaitFor([&] { return m.windowHandle() && m.windowHandle()->isExposed(); }));
             inside.push_back(m.geometry());
             m.hide();
         });
@@ -314,7 +316,7 @@ TEST(MenuPaths, TypingOrPickingANameMendsTheBrokenSkillBarAndAClickInItsTextDoes
             QLineEdit* box = m.txtName->lineEdit();
             m.activateWindow();
             box->setFocus();
-            QApplication::processEvents();
+            ASSERT_TRUE(test::WaitFor([&] { return box->hasFocus(); }));
             switch (way) {
                 case Way::ClickInTheText:
                 case Way::ClickAndLeave:
@@ -322,7 +324,7 @@ TEST(MenuPaths, TypingOrPickingANameMendsTheBrokenSkillBarAndAClickInItsTextDoes
                     DesktopGame::Release(box, box->rect().center());
                     if (way == Way::ClickAndLeave) {
                         m.cboMissionType->setFocus();
-                        QApplication::processEvents();
+                        EXPECT_TRUE(test::WaitFor([&] { return m.cboMissionType->hasFocus(); }));
                     }
                     break;
                 case Way::PickFromTheList: {
@@ -360,8 +362,7 @@ TEST(MenuPaths, TheNameBoxTakesTheNameAsTypedInAnyLetterCase) {
         // Completion works only in the window that has the keyboard, as the player's has.
         m.activateWindow();
         m.txtName->lineEdit()->setFocus();
-        QApplication::processEvents();
-        ASSERT_TRUE(m.txtName->lineEdit()->hasFocus());
+        ASSERT_TRUE(test::WaitFor([&] { return m.txtName->lineEdit()->hasFocus(); }));
         mg.TypeName("Ann");
         EXPECT_EQ(m.txtName->currentText(), "Ann");
         EXPECT_EQ(mg.st.ConfigName, "Ann");
@@ -369,7 +370,7 @@ TEST(MenuPaths, TheNameBoxTakesTheNameAsTypedInAnyLetterCase) {
         mg.TypeName("bea");
         EXPECT_EQ(mg.st.ConfigName, "bea");
         m.cboMissionType->setFocus();
-        QApplication::processEvents();
+        ASSERT_TRUE(test::WaitFor([&] { return m.cboMissionType->hasFocus(); }));
         EXPECT_EQ(m.txtName->currentText(), "bea");
         EXPECT_EQ(mg.st.ConfigName, "bea");
         m.txtName->lineEdit()->setFocus();
@@ -479,12 +480,16 @@ TEST(MenuPaths, TheBackgroundStaysBehindAndThePointerOnItReturnsToTheGameWindows
     dg.game.options.optPicture = false;
     dg.game.options.lblColor = 0x00FF00;
     ApplySettings(dg.game);
+    QWidget* bar = dg.host.FormWindow(Form::frmCommands);
+    ASSERT_TRUE(test::WaitFor([bar] { return bar->isActiveWindow(); }));
     auto& bg = *dg.Window<frmBackground>(Form::frmBackground);
     ASSERT_TRUE(bg.isVisible());
     EXPECT_TRUE(bg.windowFlags() & Qt::WindowStaysOnBottomHint);
+    // The activation the background is given goes on to the bar.
+    test::ActivationCount activated(&bg);
     bg.activateWindow();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), dg.host.FormWindow(Form::frmCommands));
+    EXPECT_TRUE(test::WaitFor([&] { return activated.count > 0 && bar->isActiveWindow(); }));
+    EXPECT_EQ(QApplication::activeWindow(), bar);
     const QPointF at(200, 300);
     QMouseEvent move(QEvent::MouseMove, at, bg.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&bg, &move);

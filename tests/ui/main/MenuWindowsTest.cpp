@@ -35,6 +35,7 @@
 #include "ui/main/MenuWindowsSupport.h"
 #include "ui/main/frmGetNumber.h"
 #include "ui/main/frmOptions.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -128,7 +129,7 @@ void PressOnBar(QScrollBar* bar, const std::vector<BarKey>& keys, const QLabel* 
 // The names of the controls that Tab visits from the focused one, `count` presses.
 std::vector<QString> TabFrom(QWidget& window, QWidget* start, int count) {
     window.activateWindow();  // the focus comes and goes (and shows) in the active window
-    QApplication::processEvents();
+    EXPECT_TRUE(test::WaitFor([&] { return window.isActiveWindow(); }));
     start->setFocus();
     std::vector<QString> visited;
     for (int i = 0; i < count; ++i) {
@@ -312,13 +313,14 @@ TEST(frmFile, ShowsTheWholeSavedTimeAndCtrlASelectsTheName) {
                                      std::filesystem::file_time_type::clock::now() + since);
     ForgetFileStamps();
     mg.OnFileDialog([&](frmFile& f) {
-        QApplication::processEvents();
+        EXPECT_TRUE(test::WaitFor([&] { return f.flstSave->topLevelItemCount() == 1; }));
         ASSERT_EQ(f.flstSave->topLevelItemCount(), 1);
         QTreeWidgetItem* item = f.flstSave->topLevelItem(0);
         EXPECT_TRUE(item->text(1).contains(":44:23")) << item->text(1).toStdString();
-        // Neither the date column nor its header is cut.
+        // Neither the date column nor its header is cut, once the list is laid out.
         const int needed = std::max(f.flstSave->fontMetrics().horizontalAdvance(item->text(1)),
                                     f.flstSave->header()->fontMetrics().horizontalAdvance(f.flstSave->headerItem()->text(1)));
+        EXPECT_TRUE(test::WaitFor([&] { return f.flstSave->columnWidth(1) >= needed; }));
         EXPECT_GE(f.flstSave->columnWidth(1), needed);
         EXPECT_LE(f.flstSave->columnWidth(0) + f.flstSave->columnWidth(1), f.flstSave->viewport()->width());
         test::DesktopGame::ClickAt(f.flstSave->viewport(), f.flstSave->visualItemRect(item).center());
@@ -581,13 +583,14 @@ TEST(frmOptions, OptionsChosenAgainWhileOpenIsTheMomentCancelGoesBackTo) {
     ConstantRandom rng(0.5f);
     MenuGame mg(rng);
     ShowGameWindows(mg.game);
+    auto& w = *mg.Window<frmOptions>(Form::frmOptions);
     auto optionsFromTheCommandBar = [&] {
         mg.host.ShowForm(Form::frmCommands);
-        QCoreApplication::processEvents();
+        QWidget* bar = mg.host.FormWindow(Form::frmCommands);
+        ASSERT_TRUE(test::WaitFor([bar] { return bar->isActiveWindow(); }));
         mg.Choose(Form::frmCommands, "mnuOptions");
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(test::WaitFor([&] { return w.isActiveWindow(); }));
     };
-    auto& w = *mg.Window<frmOptions>(Form::frmOptions);
     ASSERT_EQ(mg.game.options.chkKeepTech, 0);
 
     optionsFromTheCommandBar();
@@ -627,8 +630,7 @@ TEST(frmOptions, ThePicturesDescriptionGivesTheFocusBackToTheFirstPage) {
     ASSERT_TRUE(w.cmdInfo->isEnabled());
     w.activateWindow();
     w.cmdInfo->setFocus();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(w.cmdInfo->hasFocus());
+    ASSERT_TRUE(test::WaitFor([&] { return w.cmdInfo->hasFocus(); }));
     mg.Click(Form::frmOptions, "cmdInfo");
     EXPECT_EQ(mg.script.notices, std::vector<std::string>{"A green field" + mg.st.NewLine});
     QWidget* focus = QApplication::focusWidget();
@@ -668,7 +670,7 @@ TEST(frmOptions, PlacesTheGameWindowsAndKeepsWhereThePlayerMovesThem) {
     EXPECT_EQ(log->size(), QSize(400, 150));
     log->show();
     log->move(120, 80);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(test::WaitFor([&] { return o.Window[1].Left == 120 * kTwipsPerPixel; }));
     EXPECT_EQ(o.Window[1].Left, 120 * kTwipsPerPixel);
     EXPECT_EQ(o.Window[1].Top, 80 * kTwipsPerPixel);
     log->hide();
@@ -880,10 +882,11 @@ TEST(frmDifficulty, TheNameIsTypedOrPickedFromTheConfigurationsNames) {
             EXPECT_EQ(box->currentText().toStdString(), "Bea");
             d.activateWindow();
             box->setFocus();
-            QApplication::processEvents();
+            ASSERT_TRUE(test::WaitFor([&] { return box->hasFocus(); }));
             auto leave = [&] {
-                mg.Control(Form::frmDifficulty, "cboMissionType")->setFocus();
-                QApplication::processEvents();
+                QWidget* next = mg.Control(Form::frmDifficulty, "cboMissionType");
+                next->setFocus();
+                EXPECT_TRUE(test::WaitFor([next] { return next->hasFocus(); }));
             };
             switch (c.way) {
                 case Way::ClickInTheText:
@@ -994,13 +997,17 @@ TEST(frmGetNumber, ShowsTheWholePromptAndAnEmptiedBoxTakesTheDigitsTyped) {
         "Energy on board, shields included: 2500. How much time will you spend?";
     Single value = 1, factor = 1;
     mg.script.modal[Form::frmGetNumber] = [&](QDialog& d) {
-        QApplication::processEvents();
-        // Every line of the prompt stands inside the label, and the label inside the window.
+        // Every line of the prompt stands inside the label, and the label inside the window, once
+        // the window is laid out.
         EXPECT_EQ(w.lblMessage->text().count('\n'), 2);
         EXPECT_FALSE(w.lblMessage->text().contains('\r'));
-        const QRect need = w.lblMessage->fontMetrics().boundingRect(
-            w.lblMessage->contentsRect(), Qt::TextWordWrap | int(w.lblMessage->alignment()), w.lblMessage->text());
-        EXPECT_LE(need.height(), w.lblMessage->contentsRect().height());
+        const auto need = [&] {
+            return w.lblMessage->fontMetrics().boundingRect(w.lblMessage->contentsRect(),
+                                                             Qt::TextWordWrap | int(w.lblMessage->alignment()),
+                                                             w.lblMessage->text());
+        };
+        EXPECT_TRUE(test::WaitFor([&] { return need().height() <= w.lblMessage->contentsRect().height(); }));
+        EXPECT_LE(need().height(), w.lblMessage->contentsRect().height());
         EXPECT_TRUE(d.rect().contains(w.lblMessage->geometry()));
         for (const QWidget* c : {static_cast<QWidget*>(w.txtNumber), static_cast<QWidget*>(w.cmdOK),
                                  static_cast<QWidget*>(w.cmdCancel)})

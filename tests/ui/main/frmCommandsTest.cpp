@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -152,7 +153,7 @@ TEST_F(CommandBarWindow, SpaceOnAFocusedButtonPressesIt) {
 
 struct CommandBarActivation : CommandBarWindow {
     // The desktop's activations come in as window events: a check that nothing else became
-    // active lets the events that are due run first.
+    // active, with nothing to wait for, lets the events that are due run first.
     static void Settle() {
         for (int i = 0; i < 4; ++i) QApplication::processEvents();
     }
@@ -203,10 +204,10 @@ TEST_F(CommandBarActivation, AfterEachCommandTheBarIsActiveUnlessTheCommandOpene
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
-        test::WaitFor([&] {
+        EXPECT_TRUE(test::WaitFor([&] {
             return Active() == dg.Window(step.active) &&
                    (step.active != Form::frmCommands || bar->cmdScapeGoat->hasFocus());
-        });
+        }));
         QWidget* active = Active();
         EXPECT_EQ(active, dg.Window(step.active)) << (active ? active->objectName().toStdString() : "none");
         if (step.active == Form::frmCommands) {
@@ -220,8 +221,10 @@ TEST_F(CommandBarActivation, AfterEachCommandTheBarIsActiveUnlessTheCommandOpene
 // the desktop activates each window as it comes on the screen (as this one does).
 TEST_F(CommandBarActivation, AWindowShownWithoutTheFocusLeavesTheBarActive) {
     dg.host.ShowFormInactive(Form::frmRetrofit);
-    Settle();
     EXPECT_TRUE(dg.host.IsFormVisible(Form::frmRetrofit));
+    // Once the window is on the screen, any activation the desktop gave it has come.
+    const QWindow* shown = dg.Window(Form::frmRetrofit)->windowHandle();
+    EXPECT_TRUE(test::WaitFor([&] { return shown && shown->isExposed() && Active() == bar; }));
     EXPECT_EQ(Active(), bar);
 }
 
@@ -230,8 +233,7 @@ TEST_F(CommandBarActivation, AWindowShownWithoutTheFocusLeavesTheBarActive) {
 // star charts, which the target calculator opens.
 TEST_F(CommandBarActivation, AModalWindowClosingLeavesTheActivationToItsOpener) {
     dg.host.ShowForm(Form::frmTargetCalculator);
-    Settle();
-    ASSERT_EQ(Active(), dg.Window(Form::frmTargetCalculator));
+    ASSERT_TRUE(BecomesActive(dg.Window(Form::frmTargetCalculator)));
     QDialog stars;
     stars.setObjectName("frmStars");
     dg.host.RegisterForm(Form::frmStars, &stars);
@@ -257,7 +259,7 @@ TEST_F(CommandBarActivation, TheFocusGivenBackUnderAModalWindowComesWhenItCloses
     dg.host.RegisterForm(Form::frmMenu, &menu);
     QWidget* activeMeanwhile = nullptr;
     dg.script.modal[Form::frmMenu] = [&](QDialog& d) {
-        BecomesActive(&menu);
+        ASSERT_TRUE(BecomesActive(&menu));
         dg.host.FocusCommandBar();
         Settle();
         activeMeanwhile = Active();

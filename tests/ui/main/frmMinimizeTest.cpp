@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QEventLoop>
 #include <QImage>
 #include <QMetaObject>
 #include <QTimer>
@@ -9,18 +8,12 @@
 #include "ui/host/AppIcon.h"
 #include "ui/main/frmMinimize.h"
 #include "ui/support/DesktopGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
 
 void Fire(QTimer* timer) { ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection)); }
-
-// Lets the program wait for the player once.
-void Idle() {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 TEST(frmMinimize, MinimisingHidesTheGameAndRestoringBringsBackWhatWasShown) {
     ConstantRandom rng(0.5f);
@@ -78,8 +71,8 @@ TEST(frmMinimize, ShowsTheCaptionTheGameGivesItOnceThePlayerIsWaitedFor) {
     ConstantRandom rng(0.5f);
     test::DesktopGame dg(rng);
     dg.game.screens.MinimizeCaption = "Kestrava - Tamsin";  // a new game
-    Idle();
-    EXPECT_EQ(dg.Shown(Form::frmMinimize, ""), "Kestrava - Tamsin");
+    EXPECT_TRUE(test::WaitFor([&] { return dg.Shown(Form::frmMinimize, "") == "Kestrava - Tamsin"; }))
+        << dg.Shown(Form::frmMinimize, "").toStdString();
 }
 
 TEST(SetWindowIcon, GoesToTheTopmostOwner) {

@@ -16,6 +16,7 @@
 #include "state/Game.h"
 #include "state/NullHost.h"
 #include "ui/support/DesktopGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -220,11 +221,12 @@ TEST(frmSubmitHS, ALongCommentCanBeReadWhole) {
     test::DesktopGame dg(rng);
     bool checked = false;
     dg.script.modal[Form::frmSubmitHS] = [&](QDialog& d) {
-        QApplication::processEvents();
         auto* label = dg.Control<QLabel>(Form::frmSubmitHS, "lblComments");
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text().toStdString(), comment);
-        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        // The label takes the height of its lines once the window's layout has run.
+        EXPECT_TRUE(test::WaitFor([&] { return label->height() >= label->heightForWidth(label->width()); }))
+            << label->height() << " < " << label->heightForWidth(label->width());
         QScrollArea* area = nullptr;
         for (QWidget* p = label->parentWidget(); p && p != &d && !area; p = p->parentWidget())
             area = qobject_cast<QScrollArea*>(p);
@@ -256,7 +258,7 @@ TEST(frmSubmitHS, AfterAFailedPostSpacePressesNothing) {
             return true;
         };
         d.activateWindow();
-        QApplication::processEvents();
+        ASSERT_TRUE(test::WaitFor([&] { return d.isActiveWindow(); }));
         w->cmdSubmit[0]->setFocus();
         dg.Click(Form::frmSubmitHS, "cmdSubmit(0)");
         EXPECT_EQ(w->lblStatus->text(), "Authoritative answer host not found.");
@@ -281,11 +283,11 @@ TEST(frmSubmitHS, WhileAPostWaitsViewListAndTheCommentRespond) {
     frmSubmitHS& w = gw.w;
     bool during = false;
     dg.script.modal[Form::frmSubmitHS] = [&](QDialog& d) {
-        QApplication::processEvents();
         QScrollBar* bar = CommentScrollBar(w);
         ASSERT_NE(bar, nullptr);
-        ASSERT_GT(bar->maximum(), 0);
-        QTimer::singleShot(50, &w, [&] {
+        ASSERT_TRUE(test::WaitFor([&] { return bar->maximum() > 0; })) << "the comment fits";
+        QTimer::singleShot(0, &w, [&] {
+            EXPECT_TRUE(test::WaitFor([&] { return !w.cmdSubmit[0]->isEnabled(); })) << "the post never began";
             during = true;
             EXPECT_FALSE(slow.answered);
             for (QPushButton* b : w.cmdSubmit) EXPECT_FALSE(b->isEnabled());
@@ -324,8 +326,8 @@ TEST(frmSubmitHS, TheCloseBoxWhileAPostWaitsClosesTheWindowAtOnce) {
     frmSubmitHS& w = gw.w;
     bool waited = false;
     dg.script.modal[Form::frmSubmitHS] = [&](QDialog&) {
-        QTimer::singleShot(50, &w, [&] {
-            waited = !w.cmdSubmit[0]->isEnabled();
+        QTimer::singleShot(0, &w, [&] {
+            waited = test::WaitFor([&] { return !w.cmdSubmit[0]->isEnabled(); });
             // The close of the frame, as the desktop asks for it.
             if (QWindow* native = w.windowHandle())
                 native->close();
@@ -357,10 +359,9 @@ TEST(frmSubmitHS, EachOpeningShowsTheCommentFromItsStart) {
     dg.script.modal[Form::frmSubmitHS] = [&](QDialog& d) {
         auto* w = qobject_cast<frmSubmitHS*>(&d);
         ASSERT_NE(w, nullptr);
-        QApplication::processEvents();
         QScrollBar* bar = CommentScrollBar(d);
         ASSERT_NE(bar, nullptr);
-        ASSERT_GT(bar->maximum(), 0);
+        ASSERT_TRUE(test::WaitFor([&] { return bar->maximum() > 0; })) << "the comment fits";
         EXPECT_EQ(bar->value(), 0) << "opening " << openings;
         EXPECT_EQ(d.focusWidget(), w->cmdSubmit[0]) << "opening " << openings;
         bar->setValue(bar->maximum());

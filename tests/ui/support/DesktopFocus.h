@@ -2,11 +2,14 @@
 // What a desktop does with the focus around a modal box, for window tests.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QApplicationStateChangeEvent>
 #include <QDialog>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/support/WaitFor.h"
 
@@ -32,6 +35,33 @@ inline void Box(QWidget* dialog, bool early) {
     }
     dialog->activateWindow();
 }
+
+// Another program on the desktop, whose window takes the activation from the game's while the
+// player is away. As a desktop does, it tells the game that it lost the activation before its
+// window loses it, and that it has it again before the window the player comes back to gets it.
+// The other program's window is a bare window, none of the game's widgets.
+class OtherProgram {
+public:
+    OtherProgram() { window_.resize(60, 40); }
+    // The player leaves the game for the other program.
+    void TakeTheActivation() {
+        QApplicationStateChangeEvent left(Qt::ApplicationInactive);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &left);
+        window_.show();
+        window_.requestActivate();
+        EXPECT_TRUE(WaitFor([] { return QApplication::activeWindow() == nullptr; })) << "the game's window kept it";
+    }
+    // The player comes back to the game's window `w`.
+    void GiveItBackTo(QWidget* w) {
+        QApplicationStateChangeEvent back(Qt::ApplicationActive);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &back);
+        w->activateWindow();
+        EXPECT_TRUE(WaitFor([w] { return w->isActiveWindow(); })) << "the way back to the game";
+    }
+
+private:
+    QWindow window_;
+};
 
 // Counts the times a window became the active one.
 class ActivationCount : public QObject {
