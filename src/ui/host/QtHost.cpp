@@ -165,6 +165,13 @@ protected:
     }
 };
 
+// The frame the desktop has put around a window (none before it has framed it).
+QMargins OwnFrame(const QWidget* w) {
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
 Qt::CursorShape ShapeOf(Pointer p) {
     switch (p) {
         case Pointer::Default: return Qt::ArrowCursor;
@@ -709,7 +716,12 @@ void QtHost::PlaceForm(Form form, long left, long top, long width, long height) 
     if (!w) return;
     w->setProperty(kHasPlace, true);
     const QSize size(static_cast<int>(width / 15), static_cast<int>(height / 15));
-    if (!size.isEmpty() && size != w->size()) w->resize(size);
+    if (!size.isEmpty() && size != w->size())
+        w->resize(size);
+    else if (!w->isVisible() && !w->testAttribute(Qt::WA_Resized))
+        // Sized now as it would be when it first comes up: sized then, it would lose the place of
+        // its frame, and its title bar would stand where its top edge belongs.
+        w->adjustSize();
     const QPoint at(static_cast<int>(left / 15), static_cast<int>(top / 15));
     if (at != w->pos()) w->move(at);
 }
@@ -717,16 +729,11 @@ void QtHost::PlaceForm(Form form, long left, long top, long width, long height) 
 // A window not shown yet has no frame of its own: kept on the screen by its bare size, it would
 // come up with its lower edge off the screen by the height of its title bar.
 QMargins QtHost::FrameOf(const QWidget* w) const {
-    auto own = [](const QWidget* x) {
-        const QRect outer = x->frameGeometry(), inner = x->geometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                        outer.bottom() - inner.bottom());
-    };
     if (w->windowFlags() & Qt::FramelessWindowHint) return {};
-    if (const QMargins m = own(w); !m.isNull()) return m;
+    if (const QMargins m = OwnFrame(w); !m.isNull()) return m;
     for (const auto& [form, other] : forms_) {
         if (!other || other == w || (other->windowFlags() & Qt::FramelessWindowHint)) continue;
-        if (const QMargins m = own(other); !m.isNull()) return m;
+        if (const QMargins m = OwnFrame(other); !m.isNull()) return m;
     }
     return {};
 }
