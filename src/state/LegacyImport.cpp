@@ -56,16 +56,17 @@ void ImportIniSettings(Game& g, const std::string& config) {
 
     if (!general) {
         // Absent keys read as 0 here: the window goes to that screen edge.
+        StoredPlaces stored;
         for (int n = 1; n <= kLegacyWindows; ++n) {
-            WindowGeometry& w = o.Window[static_cast<size_t>(n)];
-            w.Left = PixelsToTwips(ReadLegacyValue(g, config, "Window" + std::to_string(n) + "X"));
-            w.Top = PixelsToTwips(ReadLegacyValue(g, config, "Window" + std::to_string(n) + "Y"));
+            StoredPlace& at = stored[static_cast<size_t>(n)];
+            at.Left = PixelsToTwips(ReadLegacyValue(g, config, "Window" + std::to_string(n) + "X"));
+            at.Top = PixelsToTwips(ReadLegacyValue(g, config, "Window" + std::to_string(n) + "Y"));
             if (n == 1) {
-                w.Width = PixelsToTwips(ReadLegacyValue(g, config, "Window1W"));
-                w.Height = PixelsToTwips(ReadLegacyValue(g, config, "Window1H"));
+                at.Width = PixelsToTwips(ReadLegacyValue(g, config, "Window1W"));
+                at.Height = PixelsToTwips(ReadLegacyValue(g, config, "Window1H"));
             }
         }
-        KeepWindowsOnScreen(g, kLegacyWindows);
+        PlaceStoredWindows(g, stored, kLegacyWindows);
     }
 
     ApplyStoredOptionTexts(g, v);

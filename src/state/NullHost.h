@@ -72,6 +72,8 @@ public:
     void SetMousePointer(Pointer p) override { pointer_ = p; }
     void FocusCommandBar() override {}
     void EndProgram() override {}
+    std::optional<FormPlace> PlaceOf(Form) override { return std::nullopt; }
+    void PlaceForm(Form, long, long, long, long) override {}
 
     int SoundDeviceCount() override { return 0; }
     void PlaySoundFile(const std::string&, int) override {}
@@ -86,6 +88,7 @@ public:
         width = 1024L * 15;
         height = 768L * 15;
     }
+    ScreenArea FreeAreaTwips() override { return {0, 0, 1024L * 15, 768L * 15}; }
     void CenterMouse() override {}
     bool LoadBackgroundPicture(const std::string&) override { return true; }
     std::string BackgroundPictureError() override { return {}; }

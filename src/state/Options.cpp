@@ -12,6 +12,7 @@
 #include "state/Notes.h"
 #include "state/Numeric.h"
 #include "state/Utilities.h"
+#include "state/WindowTable.h"
 
 namespace kv {
 namespace {
@@ -33,7 +34,7 @@ Long PixelsToTwips(const std::string& text) {
 }
 
 // Twips as the stored pixel count (rounded down).
-std::string TwipsToPixels(Long twips) {
+std::string TwipsToPixels(long long twips) {
     long long t = twips;
     long long p = t >= 0 ? t / kTwipsPerPixel : -((-t + kTwipsPerPixel - 1) / kTwipsPerPixel);
     return std::to_string(p);
@@ -99,19 +100,34 @@ void ApplyColorText(Long& color, const std::string& text) {
     color = CLng(v);
 }
 
-void KeepWindowsOnScreen(Game& g, int last) {
-    long screenW = 0, screenH = 0;
-    g.host.ScreenSizeTwips(screenW, screenH);
+void PlaceStoredWindows(Game& g, const StoredPlaces& stored, int last) {
+    const ScreenArea area = g.host.FreeAreaTwips();
     for (int n = 1; n <= last && n <= kSavedWindows; ++n) {
-        WindowGeometry& w = g.options.Window[static_cast<size_t>(n)];
-        if (w.Left < 0) w.Left = 0;
-        if (w.Top < 0) w.Top = 0;
-        if (static_cast<long long>(w.Left) + w.Width > screenW)
-            w.Left = Clamp32(static_cast<long long>(screenW) - w.Width);
-        if (static_cast<long long>(w.Top) + w.Height > screenH)
-            w.Top = Clamp32(static_cast<long long>(screenH) - w.Height);
+        const Form form = FormTable(n);
+        const std::optional<FormPlace> now = g.host.PlaceOf(form);
+        if (!now) continue;
+        const StoredPlace& s = stored[static_cast<size_t>(n)];
+        const bool given = s.Left || s.Top || s.Width || s.Height;
+        if (!now->placed && !given) continue;
+        FormPlace at = *now;
+        if (s.Left) at.left = *s.Left;
+        if (s.Top) at.top = *s.Top;
+        // A window takes no size below a pixel: a stored size of 0 leaves it its own.
+        if (s.Width && *s.Width >= kTwipsPerPixel) {
+            at.outerWidth += *s.Width - at.width;
+            at.width = *s.Width;
+        }
+        if (s.Height && *s.Height >= kTwipsPerPixel) {
+            at.outerHeight += *s.Height - at.height;
+            at.height = *s.Height;
+        }
+        if (at.left < area.left) at.left = area.left;
+        if (at.top < area.top) at.top = area.top;
+        if (at.left + at.outerWidth > area.right) at.left = area.right - at.outerWidth;
+        if (at.top + at.outerHeight > area.bottom) at.top = area.bottom - at.outerHeight;
+        if (given || at.left != now->left || at.top != now->top || at.width != now->width || at.height != now->height)
+            g.host.PlaceForm(form, at.left, at.top, at.width, at.height);
     }
-    g.host.Refresh(View::WindowPositions);
 }
 
 bool LoadBackgroundPictureOption(Game& g, const char* keyBefore, const char* keyAfter) {
@@ -181,18 +197,30 @@ void LoadSettings(Game& g, const std::string& config, bool applyBackground) {
     ApplyCommandBar(g, CommandBarValue(v[9]));
 
     if (!general) {
+        StoredPlaces stored;
+        bool allZero = true;
+        auto take = [&](const std::string& key, std::optional<Long>& edge) {
+            const std::string text = read(key);
+            if (text == kNotUsed) {
+                allZero = false;
+                return;
+            }
+            edge = PixelsToTwips(text);
+            if (*edge != 0) allZero = false;
+        };
         for (int n = 1; n <= kSavedWindows; ++n) {
-            WindowGeometry& w = o.Window[static_cast<size_t>(n)];
-            std::string x = read(WindowKey(n, 'X')), y = read(WindowKey(n, 'Y'));
-            if (x != kNotUsed) w.Left = PixelsToTwips(x);
-            if (y != kNotUsed) w.Top = PixelsToTwips(y);
+            StoredPlace& at = stored[static_cast<size_t>(n)];
+            take(WindowKey(n, 'X'), at.Left);
+            take(WindowKey(n, 'Y'), at.Top);
             if (n == 1) {
-                std::string wd = read("Window1W"), ht = read("Window1H");
-                if (wd != kNotUsed) w.Width = PixelsToTwips(wd);
-                if (ht != kNotUsed) w.Height = PixelsToTwips(ht);
+                take("Window1W", at.Width);
+                take("Window1H", at.Height);
             }
         }
-        KeepWindowsOnScreen(g, kSavedWindows);
+        // Every window in the corner and a log of no size: a set saved while no window had its
+        // place. It holds no place of any window.
+        if (allZero) stored = {};
+        PlaceStoredWindows(g, stored, kSavedWindows);
     }
 
     ApplyStoredOptionTexts(g, v.data());
@@ -268,13 +296,22 @@ void SaveSettings(Game& g, const std::string& config) {
         if (o.chkDamage) reports += 'D';
         if (o.chkStarbase) reports += 'S';
         write("Reports", reports);
+        // Each window where it stands. One that stands nowhere yet is left out, its old place
+        // too: at the next load its own rule places it.
         for (int n = 1; n <= kSavedWindows; ++n) {
-            const WindowGeometry& w = o.Window[static_cast<size_t>(n)];
-            write(WindowKey(n, 'X'), TwipsToPixels(w.Left));
-            write(WindowKey(n, 'Y'), TwipsToPixels(w.Top));
+            const std::optional<FormPlace> at = g.host.PlaceOf(FormTable(n));
+            const bool placed = at && at->placed;
+            std::vector<std::pair<std::string, long>> keys = {{WindowKey(n, 'X'), placed ? at->left : 0},
+                                                              {WindowKey(n, 'Y'), placed ? at->top : 0}};
             if (n == 1) {
-                write("Window1W", TwipsToPixels(w.Width));
-                write("Window1H", TwipsToPixels(w.Height));
+                keys.emplace_back("Window1W", placed ? at->width : 0);
+                keys.emplace_back("Window1H", placed ? at->height : 0);
+            }
+            for (const auto& [key, twips] : keys) {
+                if (placed)
+                    write(key, TwipsToPixels(twips));
+                else if (g.settings.GetSetting(kConfigsApp, config, key, kNotUsed) != kNotUsed)
+                    g.settings.DeleteSetting(kConfigsApp, config, key);
             }
         }
     } else {

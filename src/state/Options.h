@@ -2,10 +2,12 @@
 // The player's option settings, kept per named configuration in the settings store under
 // "KestravaforWindows9x\Configs" (one section per configuration). OptionSettings is the plain
 // data behind the options window: its check boxes, option buttons, colour swatches, the
-// message-log font, the background picture and the positions of the game windows. The options
-// window only shows and edits it; the option globals (SoundOn, KeepTech, SRSPicQual,
-// SRSDrawOption, BackgroundPicture, UseQuietDialogs, MessageSuppressed) live in the game.
+// message-log font and the background picture. The options window only shows and edits it; the
+// option globals (SoundOn, KeepTech, SRSPicQual, SRSDrawOption, BackgroundPicture,
+// UseQuietDialogs, MessageSuppressed) live in the game. The places of the game windows are the
+// windows' own: a save asks the windows where they stand, a load moves them.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "state/GameState.h"
@@ -25,11 +27,13 @@ inline constexpr int kTwipsPerPixel = 15;
 // The short-range scan's picture qualities, one option button and icon set each (0..3).
 inline constexpr int kPictureQualities = 4;
 
-// A window's left, top, width and height in twips.
-struct WindowGeometry {
-    Long Left = 0, Top = 0, Width = 0, Height = 0;
-    bool operator==(const WindowGeometry&) const = default;
+// A window's place as a configuration stores it, in twips: each edge, and the message log's size,
+// only where it is stored.
+struct StoredPlace {
+    std::optional<Long> Left, Top, Width, Height;
 };
+// By window-table index 1..15 (entry 0 unused).
+using StoredPlaces = std::array<StoredPlace, kSavedWindows + 1>;
 
 struct OptionSettings {
     // Check boxes hold 1 (checked) or 0; option buttons true when selected.
@@ -53,8 +57,6 @@ struct OptionSettings {
     Integer chkGeneral = 1, chkZarvoni = 1, chkDamage = 1, chkStarbase = 1;  // report windows
     Integer chkNameConfig = 0;                                               // a configuration per player name
     std::string lblConfigName = "General";
-    // Window positions by window-table index 1..15 (entry 0 unused).
-    std::array<WindowGeometry, kSavedWindows + 1> Window{};
 
     bool operator==(const OptionSettings&) const = default;
 };
@@ -87,9 +89,11 @@ void ApplyCheckText(Integer& box, const std::string& text);
 void ApplyStoredOptionTexts(Game& g, const std::string* v);
 // Sets a colour from its decimal text when it is a valid colour (0..0xFFFFFF).
 void ApplyColorText(Long& color, const std::string& text);
-// Keeps windows 1..last inside the screen (left and top at least 0, right and bottom edges
-// on the screen), then asks the windows to take their positions.
-void KeepWindowsOnScreen(Game& g, int last);
+// Windows 1..last take the places stored for them (what is not stored stays as it is) and, found
+// or not, are kept whole on the desktop's free area: its left edge, its top, its right edge, its
+// bottom, in this order. A window that stands nowhere yet and has nothing stored is left to its
+// own rule.
+void PlaceStoredWindows(Game& g, const StoredPlaces& stored, int last);
 // The picture step of the background: loads the picture of an optPicture background and
 // reports one that cannot be read with the texts of keys before / after around the path.
 // True when no picture was needed or it loaded.

@@ -66,7 +66,6 @@ const char* Name(Form value) {
 const char* Name(View value) {
     switch (value) {
         case View::CommandBar: return "CommandBar";
-        case View::WindowPositions: return "WindowPositions";
         case View::OutputFont: return "OutputFont";
         case View::OptionsWindow: return "OptionsWindow";
         case View::LibOptions: return "LibOptions";

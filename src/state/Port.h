@@ -98,14 +98,13 @@ inline constexpr int kFormTableSize = 32;  // indices 1..31 are used
 // it again; what to show stands in the game state (or in Game's option data).
 enum class View {
     // Option settings.
-    CommandBar,       // arrange the command bar with options.CommandBarColumns
-    WindowPositions,  // move windows 1..15 to options.Window
-    OutputFont,       // the message log's font and colours
-    OptionsWindow,    // refill the options window's controls from options
-    LibOptions,       // the library options' controls from the game's library options
-    SrsIcons,         // reload the short-range scan's pictures (SRSPicQual)
-    SrsColors,        // the short-range scan's colours and coordinates (SRSDrawOption)
-    Background,       // repaint the background window
+    CommandBar,     // arrange the command bar with options.CommandBarColumns
+    OutputFont,     // the message log's font and colours
+    OptionsWindow,  // refill the options window's controls from options
+    LibOptions,     // the library options' controls from the game's library options
+    SrsIcons,       // reload the short-range scan's pictures (SRSPicQual)
+    SrsColors,      // the short-range scan's colours and coordinates (SRSDrawOption)
+    Background,     // repaint the background window
     // Game displays.
     UpgradeIndicators,  // UpgradeFillColor / UpgradeBorderColor
     UpgradeInitials,    // the upgrade labels' initials
@@ -171,6 +170,22 @@ Form TimerOwner(Timer timer);
 // cloaked ship or Zarvoni starbase (shpZshield); of a friendly starbase (shpMshield); of the
 // Morv ship (shpMorvShield).
 enum class SectorMarker { ZarvoniShield, StarbaseShield, MorvShield };
+
+// A window's place on the desktop, in twips.
+struct FormPlace {
+    long left = 0, top = 0;                // the outer top-left corner (the desktop's frame included)
+    long width = 0, height = 0;            // the inside: the size the settings keep of the message log
+    long outerWidth = 0, outerHeight = 0;  // with the desktop's frame: what has to fit on the screen
+    // The window has its place: it has stood on the desktop, or the settings gave it one. One that
+    // has not stands where its rule put it for the time being, and its rule places it when it
+    // first comes up.
+    bool placed = false;
+};
+
+// An area of the screen in twips: its left, top, right and bottom edges.
+struct ScreenArea {
+    long left = 0, top = 0, right = 0, bottom = 0;
+};
 
 // Mouse pointer shapes.
 enum class Pointer : int { Default = 0, Hourglass = 11, ArrowHourglass = 13 };
@@ -340,6 +355,11 @@ public:
     virtual void FocusCommandBar() = 0;
     // Closes every window (each may keep its state as it closes) and ends the program at once.
     virtual void EndProgram() = 0;
+    // Where a window stands and how large it is; nothing for a window that is not made.
+    virtual std::optional<FormPlace> PlaceOf(Form form) = 0;
+    // Moves a window's outer top-left corner to (left, top) twips, and gives its inside the width
+    // and height (twips) where they differ from its own. A window that is not made is left alone.
+    virtual void PlaceForm(Form form, long left, long top, long width, long height) = 0;
 };
 
 // Sound output.
@@ -379,8 +399,11 @@ public:
 class Desktop {
 public:
     virtual ~Desktop() = default;
-    // The screen's size in twips; window positions from the settings are kept on it.
+    // The right and bottom edges of the screen's part left to the windows, in twips.
     virtual void ScreenSizeTwips(long& width, long& height) = 0;
+    // The part of the screen the desktop leaves to the windows (without its own panels): window
+    // places from the settings are kept on it.
+    virtual ScreenArea FreeAreaTwips() = 0;
     // Moves the mouse pointer out of the way.
     virtual void CenterMouse() = 0;
     // Loads the background picture into the background window; false when the file is not a

@@ -6,6 +6,7 @@
 #include "state/LegacyImport.h"
 #include "state/Notes.h"
 #include "state/Options.h"
+#include "state/WindowTable.h"
 #include "support/SaveTestSupport.h"
 #include "support/TestGame.h"
 
@@ -29,6 +30,21 @@ struct OptionsGame {
     std::string Get(const std::string& config, const std::string& key) {
         return game.settings.GetSetting(kConfigsApp, config, key, kNotUsed);
     }
+    // Windows 1..15 standing where the desktop shows them: window n at (20n, 10n) pixels, 200 × 100
+    // inside (the log 400 × 200), with a frame of 4 pixels and a title bar of 20.
+    void StandWindows() {
+        for (int n = 1; n <= kSavedWindows; ++n)
+            host.places[FormTable(n)] = Place(n * 20, n * 10, n == 1 ? 400 : 200, n == 1 ? 200 : 100);
+    }
+    static FormPlace Place(long left, long top, long width, long height) {
+        FormPlace p;
+        p.left = left * 15, p.top = top * 15, p.width = width * 15, p.height = height * 15;
+        p.outerWidth = p.width + 8 * 15, p.outerHeight = p.height + 24 * 15;
+        p.placed = true;
+        return p;
+    }
+    // A window's outer top-left corner in pixels.
+    std::pair<long, long> At(Form form) { return {host.places[form].left / 15, host.places[form].top / 15}; }
     MemorySettingsStore settings;
     test::RecordingHost host;
     SeededRandom rng;
@@ -51,8 +67,6 @@ OptionSettings SomeOptions() {
     o.chkMessage[1] = 0, o.chkMessage[16] = 0;
     o.chkKeepTech = 1, o.chkNotes = 1, o.chkLarge = 1, o.chkCoord = 0;
     o.chkGeneral = 1, o.chkZarvoni = 0, o.chkDamage = 1, o.chkStarbase = 0;
-    for (int n = 1; n <= kSavedWindows; ++n)
-        o.Window[static_cast<size_t>(n)] = {n * 150, n * 300, n == 1 ? 6000 : 0, n == 1 ? 3000 : 0};
     return o;
 }
 
@@ -63,19 +77,28 @@ TEST(OptionSettings, RoundTripThroughTheStore) {
     a.game.st.SRSPicQual = 2;
     a.game.options.optSRSPic = 2;
     a.game.st.SRSDrawOption = 1;
+    a.StandWindows();
     SaveSettings(a.game, "Jane");
     EXPECT_EQ(a.Get("Jane", "Color"), " 3368601");
     EXPECT_EQ(a.Get("Jane", "OutputFontSize"), " 9.75");
     EXPECT_EQ(a.Get("Jane", "CommandBar"), "4");
     EXPECT_EQ(a.Get("Jane", "Messages"), "10111111111111110");
     EXPECT_EQ(a.Get("Jane", "Reports"), "GD");
-    EXPECT_EQ(a.Get("Jane", "Window2Y"), "40");
+    EXPECT_EQ(a.Get("Jane", "Window2Y"), "20");
     EXPECT_EQ(a.Get("Jane", "Window1W"), "400");
     EXPECT_EQ(a.Get("Jane", "ConfigByName"), kNotUsed);
 
+    // The next run: its windows stand elsewhere, the log smaller; each goes back to its place.
     OptionsGame b(a.settings);
+    for (int n = 1; n <= kSavedWindows; ++n) b.host.places[FormTable(n)] = OptionsGame::Place(500, 300 + n, 150, 80);
     LoadSettings(b.game, "Jane", true);
     EXPECT_EQ(b.game.options, a.game.options);
+    for (int n = 1; n <= kSavedWindows; ++n) {
+        const FormPlace& p = b.host.places[FormTable(n)];
+        EXPECT_EQ(b.At(FormTable(n)), (std::pair<long, long>{n * 20, n * 10})) << n;
+        EXPECT_EQ(p.width / 15, n == 1 ? 400 : 150) << n;
+        EXPECT_EQ(p.height / 15, n == 1 ? 200 : 80) << n;
+    }
     EXPECT_EQ(b.game.st.SoundOn, 0);
     EXPECT_EQ(b.game.st.KeepTech, kTrue);
     EXPECT_EQ(b.game.st.SRSPicQual, 2);
@@ -86,7 +109,7 @@ TEST(OptionSettings, RoundTripThroughTheStore) {
     EXPECT_EQ(b.game.MessageSuppressed[2], kFalse);
     EXPECT_TRUE(b.host.Saw("bgcolor:" + std::to_string(0x336699)));
     EXPECT_TRUE(b.host.Saw("refresh:CommandBar"));
-    EXPECT_TRUE(b.host.Saw("refresh:WindowPositions"));
+    EXPECT_TRUE(b.host.Saw("place:frmOutput:20,10:400x200"));
     EXPECT_FALSE(b.host.Saw("notice:<KVMAIN0069>"));
 }
 
@@ -95,6 +118,7 @@ TEST(OptionSettings, GeneralKeepsNoWindowsOrReportsAndNamedNoConfigByName) {
     OptionsGame a(dir);
     a.game.options = SomeOptions();
     a.game.options.chkNameConfig = 1;
+    a.StandWindows();
     SaveSettings(a.game, "General");
     SaveSettings(a.game, "Jane");
     auto keys = [&](const std::string& config) {
@@ -108,14 +132,118 @@ TEST(OptionSettings, GeneralKeepsNoWindowsOrReportsAndNamedNoConfigByName) {
     EXPECT_EQ(a.Get("General", "Window1X"), kNotUsed);
     EXPECT_EQ(keys("Jane").size(), 16u + 1u + 32u);
 
-    // Loading "General" leaves the windows where they are and ignores stored geometry.
+    // Loading "General" leaves the windows where they are and ignores stored geometry, even a
+    // window off the screen.
     a.settings.SaveSetting(kConfigsApp, "General", "Window3X", "99");
     OptionsGame b(a.settings);
-    b.game.options.Window[3] = {15, 30, 0, 0};
+    b.StandWindows();
+    b.host.places[Form::frmDamageReport].top = 900 * 15;
     LoadSettings(b.game, "General", true);
-    EXPECT_EQ(b.game.options.Window[3], (WindowGeometry{15, 30, 0, 0}));
     EXPECT_EQ(b.game.options.chkNameConfig, 1);
-    EXPECT_FALSE(b.host.Saw("refresh:WindowPositions"));
+    EXPECT_TRUE(b.host.Events("place:").empty());
+}
+
+// A configuration made under a new name keeps where each window stands, not the corner: at the
+// next load every window stays where it is. A window that stands nowhere yet (the options before
+// they first come up) or is not made is left out, so that its own rule places it.
+TEST(OptionSettings, ANewConfigurationKeepsWhereTheWindowsStand) {
+    ScratchFolder dir;
+    OptionsGame a(dir);
+    a.StandWindows();
+    a.host.places[Form::frmOptions].placed = false;
+    a.host.places.erase(Form::frmRetrofit);
+    const auto before = a.host.places;
+    LoadSettings(a.game, "Ann", true);
+    EXPECT_EQ(a.Get("Ann", "Window3X"), "60");
+    EXPECT_EQ(a.Get("Ann", "Window3Y"), "30");
+    EXPECT_EQ(a.Get("Ann", "Window1W"), "400");
+    EXPECT_EQ(a.Get("Ann", "Window1H"), "200");
+    for (const char* key : {"Window9X", "Window9Y", "Window15X", "Window15Y"})
+        EXPECT_EQ(a.Get("Ann", key), kNotUsed) << key;
+
+    for (const auto& [form, place] : before)
+        EXPECT_EQ(a.At(form), (std::pair{place.left / 15, place.top / 15})) << Name(form);
+
+    OptionsGame b(a.settings);
+    b.StandWindows();
+    b.host.places[Form::frmOptions].placed = false;
+    LoadSettings(b.game, "Ann", true);
+    for (const auto& [form, place] : before)
+        EXPECT_EQ(b.At(form), (std::pair{place.left / 15, place.top / 15})) << Name(form);
+    EXPECT_FALSE(b.host.places[Form::frmOptions].placed);
+}
+
+// A set that holds 0 for every window was saved while no window had its place: it loads as no
+// places at all, and the next save puts the windows' own places in it and takes out the corner
+// of a window that still stands nowhere.
+TEST(OptionSettings, AllWindowsInTheCornerLoadAsNoPlaces) {
+    OptionsGame s;
+    s.settings.SaveSetting(kConfigsApp, "Ann", "Sound", "True");
+    for (int n = 1; n <= kSavedWindows; ++n)
+        for (char edge : {'X', 'Y'})
+            s.settings.SaveSetting(kConfigsApp, "Ann", "Window" + std::to_string(n) + edge, "0");
+    s.settings.SaveSetting(kConfigsApp, "Ann", "Window1W", "0");
+    s.settings.SaveSetting(kConfigsApp, "Ann", "Window1H", "0");
+    s.StandWindows();
+    s.host.places[Form::frmOptions].placed = false;
+    LoadSettings(s.game, "Ann", true);
+    EXPECT_TRUE(s.host.Events("place:").empty());
+    EXPECT_EQ(s.At(Form::frmDamageReport), (std::pair<long, long>{60, 30}));
+    SaveSettings(s.game, "Ann");
+    EXPECT_EQ(s.Get("Ann", "Window3X"), "60");
+    EXPECT_EQ(s.Get("Ann", "Window1W"), "400");
+    EXPECT_EQ(s.Get("Ann", "Window9X"), kNotUsed);
+
+    // One window stored in the corner among others elsewhere is a place of its own.
+    s.settings.SaveSetting(kConfigsApp, "Ann", "Window3X", "0");
+    s.settings.SaveSetting(kConfigsApp, "Ann", "Window3Y", "0");
+    LoadSettings(s.game, "Ann", true);
+    EXPECT_EQ(s.At(Form::frmDamageReport), (std::pair<long, long>{0, 0}));
+    EXPECT_EQ(s.At(Form::frmZarvoniReport), (std::pair<long, long>{120, 60}));
+}
+
+// Every window is kept whole on the desktop's free area (here below a panel of 30 pixels, on a
+// screen 1366 × 768), stored or not: its left edge, its top, its right edge, its bottom, in this
+// order, by its size with the frame (8 pixels wide, 24 high).
+TEST(OptionSettings, EveryWindowIsKeptWholeOnTheFreeArea) {
+    struct Case {
+        const char* what;
+        std::optional<std::pair<int, int>> stored;  // X, Y
+        std::pair<long, long> standing;             // where the window stands before the load
+        long height;                                // inside
+        std::pair<long, long> want;
+    };
+    const Case cases[] = {
+        {"stored below a shorter screen", std::pair{900, 850}, {10, 10}, 300, {900, 768 - 324}},
+        {"stored beyond the right edge", std::pair{1300, 200}, {10, 10}, 300, {1366 - 208, 200}},
+        {"stored left of and above the area", std::pair{-40, 5}, {10, 10}, 300, {0, 30}},
+        {"stored where it fits", std::pair{100, 400}, {10, 10}, 300, {100, 400}},
+        {"not stored, standing below the screen", std::nullopt, {600, 700}, 300, {600, 768 - 324}},
+        {"not stored, standing under the panel", std::nullopt, {600, 0}, 300, {600, 30}},
+        {"taller than the area: its bottom edge counts last", std::pair{10, 100}, {10, 10}, 800, {10, 768 - 824}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OptionsGame s;
+        s.host.freeArea = {0, 30 * 15, 1366 * 15, 768 * 15};
+        s.settings.SaveSetting(kConfigsApp, "Ann", "Sound", "True");
+        if (c.stored) {
+            s.settings.SaveSetting(kConfigsApp, "Ann", "Window6X", std::to_string(c.stored->first));
+            s.settings.SaveSetting(kConfigsApp, "Ann", "Window6Y", std::to_string(c.stored->second));
+        }
+        s.host.places[Form::frmZarvoniReport] = OptionsGame::Place(c.standing.first, c.standing.second, 200, c.height);
+        LoadSettings(s.game, "Ann", true);
+        EXPECT_EQ(s.At(Form::frmZarvoniReport), c.want);
+    }
+    // The log's stored size counts: stored 600 high at the bottom, it is pulled up by its new size.
+    OptionsGame s;
+    s.host.freeArea = {0, 0, 1366 * 15, 768 * 15};
+    s.settings.SaveSetting(kConfigsApp, "Ann", "Sound", "True");
+    s.settings.SaveSetting(kConfigsApp, "Ann", "Window1Y", "700");
+    s.settings.SaveSetting(kConfigsApp, "Ann", "Window1H", "600");
+    s.host.places[Form::frmOutput] = OptionsGame::Place(0, 0, 400, 200);
+    LoadSettings(s.game, "Ann", true);
+    EXPECT_EQ(s.host.Events("place:"), std::vector<std::string>{"place:frmOutput:0,144:400x600"});
 }
 
 TEST(OptionSettings, CommandBarValues) {
@@ -146,13 +274,8 @@ TEST(OptionSettings, AbsentAndOddValuesKeepTheirControls) {
     s.settings.SaveSetting(kConfigsApp, "Jane", "OutputFontBold", "yes");  // not a Boolean text
     s.settings.SaveSetting(kConfigsApp, "Jane", "Messages", "1011");
     s.settings.SaveSetting(kConfigsApp, "Jane", "SRSOptions", "3");
-    s.settings.SaveSetting(kConfigsApp, "Jane", "Window2X", "2000");  // beyond the right edge
-    s.settings.SaveSetting(kConfigsApp, "Jane", "Window4Y", "-30");
     s.game.options.chkBold = 1;
     s.game.options.chkItalics = 1;
-    s.game.options.Window[2] = {0, 150, 0, 0};
-    s.game.options.Window[4] = {300, 300, 0, 0};
-    s.game.options.Window[5] = {4500, 6000, 1500, 1500};
     s.game.MessageSuppressed[20] = kTrue;
     LoadSettings(s.game, "Jane", true);
     const OptionSettings& o = s.game.options;
@@ -160,10 +283,6 @@ TEST(OptionSettings, AbsentAndOddValuesKeepTheirControls) {
     EXPECT_EQ(o.chkItalics, 1);
     EXPECT_FALSE(o.optColor || o.optPicture || o.optNone);
     EXPECT_EQ(o.chkGeneral + o.chkZarvoni + o.chkDamage + o.chkStarbase, 0);
-    EXPECT_EQ(o.Window[2].Left, 1024 * 15);  // width 0: its left edge on the screen's right edge
-    EXPECT_EQ(o.Window[2].Top, 150);
-    EXPECT_EQ(o.Window[4], (WindowGeometry{300, 0, 0, 0}));
-    EXPECT_EQ(o.Window[5], (WindowGeometry{4500, 6000, 1500, 1500}));
     // "1011": slot 1 off, and every slot beyond the text's end.
     for (int k = 0; k <= 16; ++k)
         EXPECT_EQ(s.game.MessageSuppressed[static_cast<size_t>(k)], (k == 1 || k >= 4) ? kTrue : kFalse) << k;
@@ -266,7 +385,7 @@ TEST(OptionSettings, ANewConfigurationIsImportedAndStoredOnce) {
              "ThemeSounds=True\r\n[General]\r\nSound=True\r\nWindow3X=200\r\nConfigByName=True\r\nReports=G\r\n");
     OptionsGame s(dir);
     s.game.options.chkNotes = 1;
-    s.game.options.Window[9] = {900, 900, 0, 0};
+    s.StandWindows();
     LoadSettings(s.game, "Jane", true);
     const OptionSettings& o = s.game.options;
     EXPECT_EQ(o.chkSound, 0);
@@ -274,10 +393,14 @@ TEST(OptionSettings, ANewConfigurationIsImportedAndStoredOnce) {
     EXPECT_TRUE(o.optColor);
     EXPECT_EQ(o.lblColor, 255);
     EXPECT_EQ(o.CommandBarColumns, 6);
-    EXPECT_EQ(o.Window[3], (WindowGeometry{3000, 1500, 0, 0}));
-    // Absent positions read as 0; window 1 is pulled back onto a 1024-pixel screen.
-    EXPECT_EQ(o.Window[9], (WindowGeometry{0, 0, 0, 0}));
-    EXPECT_EQ(o.Window[1], (WindowGeometry{(1024 - 300) * 15, 0, 4500, 3000}));
+    EXPECT_EQ(s.At(Form::frmDamageReport), (std::pair<long, long>{200, 100}));
+    // Absent positions read as 0; window 1 is pulled back whole, its frame too, onto a
+    // 1024-pixel screen; the file keeps no place of window 15.
+    EXPECT_EQ(s.At(Form::frmOptions), (std::pair<long, long>{0, 0}));
+    EXPECT_EQ(s.At(Form::frmOutput), (std::pair<long, long>{1024 - 300 - 8, 0}));
+    EXPECT_EQ(s.host.places[Form::frmOutput].width, 300 * 15);
+    EXPECT_EQ(s.host.places[Form::frmOutput].height, 200 * 15);
+    EXPECT_EQ(s.At(Form::frmRetrofit), (std::pair<long, long>{300, 150}));
     EXPECT_EQ(o.chkStarbase + o.chkDamage, 2);
     EXPECT_EQ(o.chkGeneral + o.chkZarvoni, 0);
     for (int k = 0; k <= 16; ++k) EXPECT_EQ(s.game.MessageSuppressed[static_cast<size_t>(k)], kTrue);
@@ -286,6 +409,7 @@ TEST(OptionSettings, ANewConfigurationIsImportedAndStoredOnce) {
     // The store now holds the full key set.
     EXPECT_EQ(s.settings.GetAllSettings(kConfigsApp, "Jane").size(), 49u);
     EXPECT_EQ(s.Get("Jane", "Window3X"), "200");
+    EXPECT_EQ(s.Get("Jane", "Window15X"), "300");
 
     // Imported once: a changed file is not read again for the name.
     WriteAll(dir.Config() + "kestrava.ini", "[Jane]\r\nSound=True\r\nColor=7\r\n");
@@ -295,12 +419,12 @@ TEST(OptionSettings, ANewConfigurationIsImportedAndStoredOnce) {
 
     // "General" never reads window positions or "Reports".
     OptionsGame g(dir);
-    g.game.options.Window[3] = {45, 45, 0, 0};
+    g.StandWindows();
     WriteAll(dir.Config() + "kestrava.ini",
              "[General]\r\nSound=True\r\nWindow3X=200\r\nConfigByName=True\r\nReports=G\r\n");
     g.game.options.chkGeneral = 0;
     LoadSettings(g.game, "General", true);
-    EXPECT_EQ(g.game.options.Window[3], (WindowGeometry{45, 45, 0, 0}));
+    EXPECT_TRUE(g.host.Events("place:").empty());
     EXPECT_EQ(g.game.options.chkNameConfig, 1);
     EXPECT_EQ(g.game.options.chkGeneral, 0);
 }

@@ -40,6 +40,9 @@ public:
     int cellPixels = 32;
     double timeOfDay = 43200;  // noon
     long screenWidth = 1024L * 15, screenHeight = 768L * 15;
+    ScreenArea freeArea{0, 0, 1024L * 15, 768L * 15};  // the screen less the desktop's panels
+    // Where each window stands (twips); a window without an entry counts as not made.
+    std::map<Form, FormPlace> places;
     bool pictureReadable = true;
     bool modalOpen = false;  // a modal window is open: a checked show is refused with 401
     bool printOk = true;
@@ -256,6 +259,23 @@ public:
     }
     void FocusCommandBar() override { Log("focus:frmCommands"); }
     void EndProgram() override { Log("endprogram"); }
+    std::optional<FormPlace> PlaceOf(Form form) override {
+        auto it = places.find(form);
+        if (it == places.end()) return std::nullopt;
+        return it->second;
+    }
+    // "place:frmX:left,top:widthxheight", in pixels (the inside's size).
+    void PlaceForm(Form form, long left, long top, long width, long height) override {
+        Log(std::string("place:") + Name(form) + ":" + std::to_string(left / 15) + "," + std::to_string(top / 15) +
+            ":" + std::to_string(width / 15) + "x" + std::to_string(height / 15));
+        auto it = places.find(form);
+        if (it == places.end()) return;
+        FormPlace& p = it->second;
+        p.outerWidth += width - p.width;
+        p.outerHeight += height - p.height;
+        p.left = left, p.top = top, p.width = width, p.height = height;
+        p.placed = true;
+    }
 
     // ---- Sound, clock, printer -----------------------------------------------------------
     int SoundDeviceCount() override { return soundDevices; }
@@ -283,6 +303,7 @@ public:
         width = screenWidth;
         height = screenHeight;
     }
+    ScreenArea FreeAreaTwips() override { return freeArea; }
     void CenterMouse() override { Log("centermouse"); }
     bool LoadBackgroundPicture(const std::string& path) override {
         Log("bgpicture:" + path);

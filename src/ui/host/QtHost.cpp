@@ -169,6 +169,25 @@ private:
     Activations& activations_;
 };
 
+// The property of a game window that has stood on the desktop or has a place from the settings.
+constexpr const char* kHasPlace = "kvHasPlace";
+
+// Marks a window that has been shown.
+class PlaceWatch : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched->isWidgetType()) watched->setProperty(kHasPlace, true);
+        return false;
+    }
+};
+
+// The frame the desktop has put around a window (none before it has framed it).
+QMargins OwnFrame(const QWidget* w) {
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
 Qt::CursorShape ShapeOf(Pointer p) {
     switch (p) {
         case Pointer::Default: return Qt::ArrowCursor;
@@ -186,7 +205,8 @@ QtHost::QtHost(FormEntries windows)
     : windows_(std::move(windows)),
       activations_(std::make_unique<Activations>()),
       gate_(std::make_unique<InputGate>(*this, *activations_)),
-      arranger_(std::make_unique<WindowArranger>()) {}
+      arranger_(std::make_unique<WindowArranger>()),
+      placeWatch_(std::make_unique<PlaceWatch>()) {}
 
 void QtHost::PlaceBy(Form form, QWidget* window, std::function<void()> place) {
     arranger_->Add(form, window, std::move(place));
@@ -208,7 +228,10 @@ void QtHost::DestroyForms() {
     while (!made_.empty()) made_.pop_back();  // the last made goes first
 }
 
-void QtHost::RegisterForm(Form form, QWidget* window) { forms_[form] = window; }
+void QtHost::RegisterForm(Form form, QWidget* window) {
+    forms_[form] = window;
+    if (window) window->installEventFilter(placeWatch_.get());
+}
 
 QWidget* QtHost::FormWindow(Form form) const {
     auto it = forms_.find(form);
@@ -225,6 +248,7 @@ QWidget* QtHost::Window(Form form) {
         QWidget* w = entry.make(*game_, *this);
         made_.back().reset(w);
         forms_[form] = w;
+        w->installEventFilter(placeWatch_.get());
         // The game's windows all come into being at start-up, some after the relabelling run:
         // those speak the language's texts in its fonts too, as the ones made before it do.
         if (languageFonts_) ReplaceWindowFonts(form, w, languageFonts_->first, languageFonts_->second);
@@ -376,7 +400,6 @@ std::function<void()> QtHost::Handler(Form owner, std::function<void()> handler)
 Form QtHost::FormShowing(View view) {
     switch (view) {
         case View::CommandBar: return Form::frmCommands;
-        case View::WindowPositions: return Form::frmOutput;
         case View::OutputFont: return Form::frmOutput;
         case View::OptionsWindow: return Form::frmOptions;
         case View::LibOptions: return Form::frmLibOptions;
@@ -682,6 +705,55 @@ void QtHost::EndProgram() {
         std::exit(0);
 }
 
+// A window has its place once it has stood on the desktop or the settings gave it one. Until then
+// it stands where its rule put it for the time being (a report before the windows around it are
+// shown and framed) or nowhere (the options window before it first comes up).
+std::optional<FormPlace> QtHost::PlaceOf(Form form) {
+    const QWidget* w = FormWindow(form);
+    if (!w) return std::nullopt;
+    const QMargins frame = FrameOf(w);
+    // A window never sized nor shown yet comes up at the size its layout asks for.
+    QSize shown = w->size();
+    if (!w->isVisible() && !w->testAttribute(Qt::WA_Resized) && w->sizeHint().isValid())
+        shown = w->sizeHint().expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+    FormPlace p;
+    p.left = w->x() * 15L;
+    p.top = w->y() * 15L;
+    p.width = w->width() * 15L;
+    p.height = w->height() * 15L;
+    p.outerWidth = (shown.width() + frame.left() + frame.right()) * 15L;
+    p.outerHeight = (shown.height() + frame.top() + frame.bottom()) * 15L;
+    p.placed = w->isVisible() || w->property(kHasPlace).toBool();
+    return p;
+}
+
+void QtHost::PlaceForm(Form form, long left, long top, long width, long height) {
+    QWidget* w = FormWindow(form);
+    if (!w) return;
+    w->setProperty(kHasPlace, true);
+    const QSize size(static_cast<int>(width / 15), static_cast<int>(height / 15));
+    if (!size.isEmpty() && size != w->size())
+        w->resize(size);
+    else if (!w->isVisible() && !w->testAttribute(Qt::WA_Resized))
+        // Sized now as it would be when it first comes up: sized then, it would lose the place of
+        // its frame, and its title bar would stand where its top edge belongs.
+        w->adjustSize();
+    const QPoint at(static_cast<int>(left / 15), static_cast<int>(top / 15));
+    if (at != w->pos()) w->move(at);
+}
+
+// A window not shown yet has no frame of its own: kept on the screen by its bare size, it would
+// come up with its lower edge off the screen by the height of its title bar.
+QMargins QtHost::FrameOf(const QWidget* w) const {
+    if (w->windowFlags() & Qt::FramelessWindowHint) return {};
+    if (const QMargins m = OwnFrame(w); !m.isNull()) return m;
+    for (const auto& [form, other] : forms_) {
+        if (!other || other == w || (other->windowFlags() & Qt::FramelessWindowHint)) continue;
+        if (const QMargins m = OwnFrame(other); !m.isNull()) return m;
+    }
+    return {};
+}
+
 // ---- Sound ---------------------------------------------------------------------------------------
 
 int QtHost::SoundDeviceCount() {
@@ -747,6 +819,11 @@ bool QtHost::PrintLines(const std::vector<std::string>& lines, const std::string
 // ---- Desktop -------------------------------------------------------------------------------------
 
 void QtHost::ScreenSizeTwips(long& width, long& height) { DesktopSizeTwips(width, height); }
+
+ScreenArea QtHost::FreeAreaTwips() {
+    const QRect area = DesktopArea();
+    return {area.x() * 15L, area.y() * 15L, (area.x() + area.width()) * 15L, (area.y() + area.height()) * 15L};
+}
 
 // Moves the pointer out of the way: the bottom-right corner of the primary screen.
 void QtHost::CenterMouse() {

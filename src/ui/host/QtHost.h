@@ -214,6 +214,8 @@ public:
     void SetMousePointer(Pointer pointer) override;
     void FocusCommandBar() override;
     void EndProgram() override;
+    std::optional<FormPlace> PlaceOf(Form form) override;
+    void PlaceForm(Form form, long left, long top, long width, long height) override;
 
     // ---- Sound ----------------------------------------------------------------------------
     int SoundDeviceCount() override;
@@ -229,6 +231,7 @@ public:
 
     // ---- Desktop --------------------------------------------------------------------------
     void ScreenSizeTwips(long& width, long& height) override;
+    ScreenArea FreeAreaTwips() override;
     void CenterMouse() override;
     bool LoadBackgroundPicture(const std::string& path) override;
     std::string BackgroundPictureError() override { return pictureError_; }
@@ -251,6 +254,9 @@ private:
     // True while a window waits (PumpWhileWaiting) at the innermost level and `w` is another:
     // the only window that may act then is the one that waits.
     bool WaitingElsewhere(const QWidget* w) const;
+    // The desktop's frame around a window: its own once the desktop has framed it, else the frame
+    // of a game window it has framed.
+    QMargins FrameOf(const QWidget* w) const;
     // A notice or question in the game's own message window or the platform's box.
     int Ask(const std::string& prompt, long style, bool ownDialog);
 
@@ -275,6 +281,7 @@ private:
     std::unique_ptr<Activations> activations_;  // hears of the presses that the gate lets through
     std::unique_ptr<QObject> gate_;             // the application's input filter
     std::unique_ptr<WindowArranger> arranger_;
+    std::unique_ptr<QObject> placeWatch_;  // marks the windows that have been shown
     ScanView* scan_ = nullptr;
     NullScan noScan_;
     ChartSurface* chart_ = nullptr;

@@ -313,7 +313,6 @@ frmOptions::frmOptions(Game& g, QtHost& host, QWidget* parent) : QDialog(parent)
     connect(cmdApply, &QPushButton::clicked, this, [this] { Do([this] { cmdApply_Click(); }); });
 
     host.OnView(View::OptionsWindow, this, [this] { Show(); });
-    host.OnView(View::WindowPositions, this, [this] { PlaceWindows(); });
     Form_Load();
 }
 
@@ -417,23 +416,6 @@ void frmOptions::Show() {
     }
 }
 
-void frmOptions::PlaceWindows() {
-    placing_ = true;
-    for (int n = 1; n <= kSavedWindows; ++n) {
-        QWidget* w = host_.FormWindow(FormTable(n));
-        if (!w) continue;
-        w->removeEventFilter(this);
-        w->installEventFilter(this);
-        const WindowGeometry& at = g_.options.Window[static_cast<size_t>(n)];
-        // A window the settings hold nothing for stays where it is.
-        if (at == WindowGeometry{}) continue;
-        w->move(static_cast<int>(at.Left / kTwipsPerPixel), static_cast<int>(at.Top / kTwipsPerPixel));
-        if (n == 1 && at.Width > 0 && at.Height > 0)
-            w->resize(static_cast<int>(at.Width / kTwipsPerPixel), static_cast<int>(at.Height / kTwipsPerPixel));
-    }
-    placing_ = false;
-}
-
 void frmOptions::FocusFirstPage() {
     if (picTab[0]->isEnabled()) TabStrip1->setFocus();
 }
@@ -458,13 +440,15 @@ void frmOptions::showEvent(QShowEvent* e) {
 }
 
 void frmOptions::Form_Activate() {
-    OptionsActivate(g_);
-    Show();
-    // Centred once, when it first comes up; later it comes up where the player left it.
+    // Centred once, when it first comes up, unless the settings gave it a place before; later it
+    // comes up where the player left it. Placed before the copy for Cancel is taken, which keeps
+    // where the dialog stands.
     if (!centred_) {
         centred_ = true;
-        CentreOnDesktop(this);
+        if (!testAttribute(Qt::WA_Moved)) CentreOnDesktop(this);
     }
+    OptionsActivate(g_);
+    Show();
 }
 
 void frmOptions::mouseMoveEvent(QMouseEvent* e) {
@@ -474,21 +458,5 @@ void frmOptions::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void frmOptions::Form_MouseMove(int shift) { ReturnToMainWindows(g_, shift); }
-
-// The game windows' moves are kept in the settings (window-table index 1..15).
-bool frmOptions::eventFilter(QObject* watched, QEvent* e) {
-    if (!placing_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
-        for (int n = 1; n <= kSavedWindows; ++n) {
-            QWidget* w = host_.FormWindow(FormTable(n));
-            if (w != watched || !w->isVisible()) continue;
-            WindowGeometry& at = g_.options.Window[static_cast<size_t>(n)];
-            at.Left = static_cast<Long>(w->x()) * kTwipsPerPixel;
-            at.Top = static_cast<Long>(w->y()) * kTwipsPerPixel;
-            at.Width = static_cast<Long>(w->width()) * kTwipsPerPixel;
-            at.Height = static_cast<Long>(w->height()) * kTwipsPerPixel;
-        }
-    }
-    return QDialog::eventFilter(watched, e);
-}
 
 }  // namespace kv

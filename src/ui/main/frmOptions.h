@@ -4,7 +4,7 @@
 // short-range scan's pictures, the report windows, the command bar's layout, the message log's
 // font and colours, the background and the notices the player may switch off. OK applies and
 // stores, Apply applies, Cancel goes back to the settings of the moment it came up
-// (screens/main/OptionsDialog.h). It also places the game windows where the settings keep them.
+// (screens/main/OptionsDialog.h).
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -29,8 +29,6 @@ public:
     frmOptions(Game& g, QtHost& host, QWidget* parent = nullptr);
     // The controls show the option settings.
     void Show();
-    // The game windows 1..15 take the positions the settings keep.
-    void PlaceWindows();
 
     // Handlers.
     void Form_Load();
@@ -90,7 +88,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Do(const std::function<void()>& handler);
@@ -98,7 +95,6 @@ private:
     void FocusFirstPage();
     Game& g_;
     QtHost& host_;
-    bool placing_ = false;  // the windows are being placed (their moves are not recorded)
     bool centred_ = false;  // centred on its first showing
 };
 

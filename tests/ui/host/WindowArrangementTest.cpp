@@ -201,13 +201,13 @@ TEST_F(Arranged, AWindowThePlayerMovedStaysWhereHePutIt) {
 
 TEST_F(Arranged, TheSettingsPlacesAndLogSizeStay) {
     UseDesktop({1024, 768});
-    WindowGeometry& log = dg.game.options.Window[1];
-    log = {0, 0, 600 * 15, 300 * 15};
-    dg.game.options.Window[11] = {100 * 15, 400 * 15, 0, 0};  // the scan
-    dg.host.Refresh(View::WindowPositions);
+    const std::pair<const char*, const char*> stored[] = {
+        {"Sound", "True"}, {"Window1W", "600"}, {"Window1H", "300"}, {"Window11X", "100"}, {"Window11Y", "120"}};
+    for (const auto& [key, value] : stored) dg.settings.SaveSetting(kConfigsApp, "Ann", key, value);
+    LoadSettings(dg.game, "Ann", true);
     StartUp();
     EXPECT_EQ(dg.Window(Form::frmOutput)->size(), QSize(600, 300));
-    EXPECT_EQ(dg.Window(Form::frmSRS)->pos(), QPoint(100, 400));
+    EXPECT_EQ(dg.Window(Form::frmSRS)->pos(), QPoint(100, 120));  // the scan
 }
 
 }  // namespace

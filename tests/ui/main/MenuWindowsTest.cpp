@@ -657,25 +657,6 @@ TEST(frmOptions, ThePreviewShowsItsCaptionInTheLogsFont) {
     EXPECT_EQ(w.lblPreviewSize->font().pointSizeF(), 14.0);
 }
 
-// The settings' window positions: the windows take them, and a window the player moves keeps its
-// new place in them.
-TEST(frmOptions, PlacesTheGameWindowsAndKeepsWhereThePlayerMovesThem) {
-    ConstantRandom rng(0.5f);
-    MenuGame mg(rng);
-    OptionSettings& o = mg.game.options;
-    o.Window[1] = {300 * kTwipsPerPixel, 200 * kTwipsPerPixel, 400 * kTwipsPerPixel, 150 * kTwipsPerPixel};
-    QWidget* log = mg.host.FormWindow(Form::frmOutput);
-    mg.host.Refresh(View::WindowPositions);
-    EXPECT_EQ(log->pos(), QPoint(300, 200));
-    EXPECT_EQ(log->size(), QSize(400, 150));
-    log->show();
-    log->move(120, 80);
-    EXPECT_TRUE(test::WaitFor([&] { return o.Window[1].Left == 120 * kTwipsPerPixel; }));
-    EXPECT_EQ(o.Window[1].Left, 120 * kTwipsPerPixel);
-    EXPECT_EQ(o.Window[1].Top, 80 * kTwipsPerPixel);
-    log->hide();
-}
-
 // ---- The new-game difficulty dialog -----------------------------------------------------------------
 
 // A game that runs, Ann's at skill 4, unchanged since it began: the menu's New game then opens

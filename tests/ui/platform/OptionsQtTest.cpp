@@ -36,8 +36,6 @@ TEST(OptionsQt, SettingsNamesAndNotesRoundTripThroughQSettings) {
         o.chkMessage[0] = 0;
         o.chkNotes = 1, o.chkCoord = 1;
         o.chkZarvoni = 0;
-        o.Window[1] = {1500, 3000, 7500, 4500};
-        o.Window[15] = {300, 600, 0, 0};
         a.game.st.SRSDrawOption = 2;
         a.game.st.Galaxy[4][4] = 1;
         a.game.st.StarSystem(4, 4, 1).SetName("Nova Prime");

@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# The places a configuration by name keeps for the game windows, on a real X display with a
+# window manager that frames the windows: a configuration kept on a screen of 1280 × 1024 is
+# used on one of 1366 × 768. At the first game under the name every game window stands whole on
+# the screen, its frame included (the report windows, which come up only after the places are
+# set, as much as the others), and the options window, never shown before, comes up with its
+# frame exactly where the configuration keeps it.
+#
+#   window-places.sh GAME SCRATCH
+# GAME: the kestrava program; SCRATCH: a folder of the build that the test may empty and use
+# as the home folder of the game and the window manager.
+set -uo pipefail
+
+game=$(realpath "${1:?the game program}")
+scratch=$(realpath -m "${2:?a scratch folder}")
+
+for tool in Xvfb openbox xdotool xwininfo xprop; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "FAIL: $tool is not installed (tools/setup-packages test installs it)" >&2
+    exit 1
+  fi
+done
+
+rm -rf "$scratch"
+mkdir -p "$scratch/home/.config/kestrava" "$scratch/home/.local/share" "$scratch/home/.cache" "$scratch/run"
+chmod 700 "$scratch/run"
+export HOME="$scratch/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+export XDG_RUNTIME_DIR="$scratch/run"
+unset XDG_DESKTOP_DIR WAYLAND_DISPLAY SESSION_MANAGER
+export QT_QPA_PLATFORM=xcb
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+
+# The language is chosen, configurations by name are on, and Ann's configuration holds the
+# places her windows had on the taller screen (pixels, each window's frame at its top-left):
+# the damage report, the hostile-ship list, the general report, the galaxy chart and the status
+# lamps low on that screen; the options window where it stood there.
+options_x=359 options_y=298
+cat >"$XDG_CONFIG_HOME/kestrava/settings.ini" <<EOF
+[kestravaforwindows9x]
+language\\current=US English
+language\\us%20english=English.lng
+names\\number=1
+names\\name1=Ann
+configs\\general\\sound=True
+configs\\general\\configbyname=True
+configs\\ann\\sound=True
+configs\\ann\\reports=GZDS
+configs\\ann\\window1x=0
+configs\\ann\\window1y=0
+configs\\ann\\window1w=480
+configs\\ann\\window1h=240
+configs\\ann\\window2x=938
+configs\\ann\\window2y=179
+configs\\ann\\window3x=315
+configs\\ann\\window3y=765
+configs\\ann\\window6x=978
+configs\\ann\\window6y=731
+configs\\ann\\window7x=0
+configs\\ann\\window7y=692
+configs\\ann\\window8x=629
+configs\\ann\\window8y=661
+configs\\ann\\window9x=$options_x
+configs\\ann\\window9y=$options_y
+configs\\ann\\window10x=0
+configs\\ann\\window10y=923
+EOF
+
+xvfb_pid='' wm_pid='' game_pid=''
+stop() {
+  local pid
+  for pid in "$game_pid" "$wm_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  return 0
+}
+trap stop EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "FAIL: $*" >&2
+  if command -v import >/dev/null 2>&1; then
+    import -window root "$scratch/failure.png" 2>/dev/null && echo "the screen: $scratch/failure.png" >&2
+  fi
+  echo "--- the game's output (last lines)" >&2
+  tail -n 20 "$scratch/game.log" >&2
+  exit 1
+}
+
+# Waits for a condition (a command), polling, for at most $1 seconds.
+wait_for() {
+  local limit=$1 end
+  shift
+  end=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.1
+  done
+}
+
+# ---- The display, the window manager, the game ---------------------------------------------
+screen_w=1366 screen_h=768
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+display_ready() { grep -q '^[0-9][0-9]*$' "$scratch/display" 2>/dev/null; }
+wait_for 30 display_ready || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+export DISPLAY=":$(cat "$scratch/display")"
+echo "display $DISPLAY"
+
+openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+wm_pid=$!
+wm_ready() { xdotool get_num_desktops >/dev/null 2>&1; }
+wait_for 30 wm_ready || fail "openbox did not start: $(cat "$scratch/openbox.log")"
+
+"$game" /NOPIC /FAST >"$scratch/game.log" 2>&1 &
+game_pid=$!
+
+active() { xdotool getactivewindow getwindowname 2>/dev/null || echo "(none)"; }
+is_active() { [ "$(active)" = "$1" ]; }
+alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended"; }
+notice_re='^Kestrava( for Windows 9x)?$'
+
+# settle WINDOW: waits until WINDOW is the active window and stays so for a while, answering
+# the game's notices with Return meanwhile.
+settle() {
+  local want=$1 now='' steady=0 end=$((SECONDS + 60))
+  while [ $SECONDS -lt $end ]; do
+    alive
+    now=$(active)
+    if [ "$now" = "$want" ]; then
+      steady=$((steady + 1))
+      [ $steady -ge 12 ] && return 0
+    else
+      steady=0
+      if [[ $now =~ $notice_re ]]; then
+        xdotool key Return
+        sleep 0.3
+      fi
+    fi
+    sleep 0.1
+  done
+  fail "the active window is \"$now\", not \"$want\""
+}
+
+# frame NAME: the left, top, right and bottom edges of the shown window of that title, its frame
+# included (the window manager gives the frame's widths as _NET_FRAME_EXTENTS).
+frame() {
+  local id x y w h l r t b
+  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$id" ] || return 1
+  read -r x y w h <<<"$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                                                  /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')"
+  IFS=', ' read -r l r t b <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+  echo "$((x - ${l:-0})) $((y - ${t:-0})) $((x + w + ${r:-0})) $((y + h + ${b:-0}))"
+}
+
+# ---- Ann's first game on the shorter screen ---------------------------------------------------
+menu="Kestrava - Main Menu"
+bar="Commands"
+wait_for 90 is_active "$menu" || fail "the main menu did not come up (active: \"$(active)\")"
+settle "$menu"
+xdotool type --delay 30 Ann
+xdotool key alt+g
+sleep 0.5
+xdotool key n
+settle "$bar"
+
+for title in "Message Log" "$bar" "Library Computer" "Short Range Scan" "Galactic Record" "Status" \
+  "Starbase Status" "Damage Report" "Zarvoni Ships" "General Status Report"; do
+  box=$(frame "$title") || fail "the window \"$title\" is not shown"
+  read -r left top right bottom <<<"$box"
+  echo "$title: $left,$top to $right,$bottom"
+  if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ "$right" -gt $screen_w ] || [ "$bottom" -gt $screen_h ]; then
+    fail "\"$title\" stands at $left,$top to $right,$bottom: not whole on the ${screen_w} × ${screen_h} screen"
+  fi
+done
+
+# The options from the command bar's game menu: they come up where the configuration keeps them.
+xdotool key g
+sleep 0.5
+xdotool key o
+settle "Options"
+read -r left top _ <<<"$(frame Options)"
+[ "$left,$top" = "$options_x,$options_y" ] \
+  || fail "the options window came up with its frame at $left,$top, not at $options_x,$options_y"
+xdotool key Escape
+settle "$bar"
+
+echo "passed: every game window stands whole on the screen, the options window at its place"

@@ -1,0 +1,231 @@
+// The game windows' places in a configuration by name, played through the main menu and the
+// options window offscreen: a configuration made under a new name keeps where each window stands,
+// so that the next load under the name finds the windows there and not piled in the corner (also
+// after a set that an earlier save left with every window in the corner); places kept on a taller
+// screen come back whole on a shorter one, as does a window kept nowhere that stands off it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTreeWidget>
+#include <map>
+#include <string>
+
+#include "engine/turn/Refresh.h"
+#include "state/Options.h"
+#include "state/WindowTable.h"
+#include "ui/host/WindowArranger.h"
+#include "ui/main/MenuWindowsSupport.h"
+#include "ui/main/frmOptions.h"
+
+namespace kv {
+namespace {
+
+// A desktop with a panel of 24 pixels along its top: no window belongs above it.
+QRect Desktop(int width, int height) { return QRect(0, 24, width, height - 24); }
+
+// A game played through the menu on a desktop of the test's size.
+struct PlacesGame {
+    SeededRandom rng{2024};
+    test::MenuGame mg{rng};
+    Game& g = mg.game;
+    GameState& s = mg.st;
+    int saves = 0;
+
+    ~PlacesGame() { UseDesktopArea({}); }
+
+    // Start-up's windows on the desktop given.
+    void StartOn(const QRect& desktop) {
+        UseDesktopArea(desktop);
+        s.SpeedFactor = 0;
+        ShowGameWindows(g);
+        mg.host.ShowForm(Form::frmCommands);
+        mg.host.ArrangeWindows();
+    }
+    void Act(const std::function<void()>& step) { ASSERT_TRUE(mg.host.Run(Form::frmCommands, step)); }
+    // Game ▸ Options of the main menu: the configurations-by-name box ticked, and OK.
+    void ConfigurationsByName() {
+        auto& w = *mg.Window<frmOptions>(Form::frmOptions);
+        mg.script.modal[Form::frmOptions] = [&](QDialog&) {
+            w.TabStrip1->setCurrentIndex(0);
+            mg.Tick(Form::frmOptions, "chkNameConfig");
+            mg.Click(Form::frmOptions, "cmdOK");
+        };
+        mg.RunMenu([&] {
+            mg.Choose(Form::frmMenu, "mnuGOptions(150)");
+            mg.Menu().hide();
+        });
+        ASSERT_EQ(mg.settings.GetSetting(kConfigsApp, "General", "ConfigByName"), "True");
+    }
+    // A first game under the name, from the menu's panel; the report windows come up after it.
+    void NewGameAs(const QString& name) {
+        mg.RunMenu([&] {
+            mg.TypeName(name);
+            mg.Menu().cboMissionType->setCurrentIndex(0);
+            mg.Click(Form::frmMenu, "cmdNewClose");
+        });
+        ASSERT_TRUE(s.GameRunning);
+        Act([&] { ReturnFromMenu(g); });
+        mg.host.ArrangeWindows();
+    }
+    // The game saved and loaded again through the menu (a load under the configuration's name),
+    // and the windows back after the menu.
+    void SaveAndLoad() {
+        const QString file = QStringLiteral("places%1").arg(++saves);
+        mg.OnFileDialog([&](frmFile&) { mg.TypeFileAndOK(file); });
+        mg.RunMenu([&] {
+            mg.Choose(Form::frmMenu, "mnuGSave(130)");
+            mg.Click(Form::frmMenu, "cmdNewClose");
+        });
+        mg.OnFileDialog([&](frmFile& f) {
+            const QList<QTreeWidgetItem*> items = f.flstSave->findItems(file + ".KVW", Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            test::DesktopGame::ClickAt(f.flstSave->viewport(), f.flstSave->visualItemRect(items[0]).center());
+            mg.Click(Form::frmFile, "cmdOK");
+        });
+        mg.RunMenu([&] {
+            mg.Choose(Form::frmMenu, "mnuGLoad(120)");
+            mg.Click(Form::frmMenu, "cmdNewClose");
+        });
+        ASSERT_TRUE(s.GameRunning);
+        Act([&] { ReturnFromMenu(g); });
+        mg.host.ArrangeWindows();
+    }
+    // Every window of the table stands whole on the desktop, below its panel: none in the corner.
+    // (The options window has neither its place nor its size until it first comes up.)
+    void ExpectWholeOnTheDesktop() {
+        for (int n = 1; n <= kSavedWindows; ++n) {
+            QWidget* w = Window(FormTable(n));
+            if (!w->isVisible() && !(w->testAttribute(Qt::WA_Moved) && w->testAttribute(Qt::WA_Resized))) continue;
+            const WindowBox box = OuterBox(w);
+            EXPECT_EQ(KeptOnScreen(box, DesktopBox()), box)
+                << Name(FormTable(n)) << " at " << box.left << "," << box.top;
+        }
+    }
+    // Where every window of the table stands (its outer top-left corner).
+    std::map<int, QPoint> Places() {
+        std::map<int, QPoint> at;
+        for (int n = 1; n <= kSavedWindows; ++n) at[n] = mg.Window(FormTable(n))->pos();
+        return at;
+    }
+    std::string Stored(const std::string& config, int n, char edge) {
+        return mg.settings.GetSetting(kConfigsApp, config, "Window" + std::to_string(n) + edge, kNotUsed);
+    }
+    QWidget* Window(Form form) { return mg.Window(form); }
+    // A configuration of the name as an earlier run stored it, with configurations by name on.
+    void Store(const std::string& config, const std::map<std::string, std::string>& keys) {
+        mg.settings.SaveSetting(kConfigsApp, "General", "Sound", "True");
+        mg.settings.SaveSetting(kConfigsApp, "General", "ConfigByName", "True");
+        mg.settings.SaveSetting(kConfigsApp, config, "Sound", "True");
+        mg.settings.SaveSetting(kConfigsApp, config, "Reports", "GZDS");
+        for (const auto& [key, value] : keys) mg.settings.SaveSetting(kConfigsApp, config, key, value);
+        LoadSettings(g, "General", true);
+    }
+};
+
+TEST(WindowPlaces, ANewNameKeepsWhereTheWindowsStandAndTheNextLoadFindsThemThere) {
+    PlacesGame p;
+    p.StartOn(Desktop(1280, 1024));
+    p.ConfigurationsByName();
+    const std::map<int, QPoint> before = p.Places();
+    p.NewGameAs("Ann");
+
+    // The configuration keeps each window that has stood on the desktop where it stood as it was
+    // made (the options window where it first came up), and the log's size. The windows not yet
+    // shown (the reports, which come up after it, and the command dialogs) are left out.
+    for (int n = 1; n <= kSavedWindows; ++n) {
+        const Form form = FormTable(n);
+        const bool shown = form == Form::frmOutput || form == Form::frmCommands || form == Form::frmCOM ||
+                           form == Form::frmGalaxy || form == Form::frmOptions || form == Form::frmStatus ||
+                           form == Form::frmSRS;
+        EXPECT_EQ(p.Stored("Ann", n, 'X'), shown ? std::to_string(before.at(n).x()) : kNotUsed) << Name(form);
+        EXPECT_EQ(p.Stored("Ann", n, 'Y'), shown ? std::to_string(before.at(n).y()) : kNotUsed) << Name(form);
+    }
+    EXPECT_EQ(p.Stored("Ann", 1, 'W'), std::to_string(p.Window(Form::frmOutput)->width()));
+
+    // The player moves the damage report. At a load under the name it stays there, the windows the
+    // configuration keeps stand at their places, the others at their own: none goes to the corner.
+    QWidget* damage = p.Window(Form::frmDamageReport);
+    ASSERT_TRUE(damage->isVisible());
+    damage->move(700, 500);
+    QApplication::processEvents();
+    p.SaveAndLoad();
+    EXPECT_EQ(damage->pos(), QPoint(700, 500));
+    for (Form kept : {Form::frmOutput, Form::frmCommands, Form::frmCOM, Form::frmGalaxy, Form::frmOptions,
+                      Form::frmStatus, Form::frmSRS})
+        EXPECT_EQ(p.Window(kept)->pos(), before.at(static_cast<int>(kept))) << Name(kept);
+    p.ExpectWholeOnTheDesktop();
+
+    // Kept with the options' OK, a place is the configuration's: a load brings the window back to it.
+    damage->move(640, 480);
+    p.mg.Choose(Form::frmCommands, "mnuOptions");
+    p.mg.Click(Form::frmOptions, "cmdOK");
+    EXPECT_EQ(p.Stored("Ann", 3, 'X'), "640");
+    EXPECT_EQ(p.Stored("Ann", 3, 'Y'), "480");
+    damage->move(300, 300);
+    p.SaveAndLoad();
+    EXPECT_EQ(damage->pos(), QPoint(640, 480));
+}
+
+// A configuration that an earlier save left with every window at 0,0 and a log of no size holds
+// no places: the windows stay where they stand, load after load.
+TEST(WindowPlaces, ASetWithEveryWindowInTheCornerHoldsNoPlaces) {
+    PlacesGame p;
+    std::map<std::string, std::string> corner = {{"Window1W", "0"}, {"Window1H", "0"}};
+    for (int n = 1; n <= kSavedWindows; ++n)
+        for (char edge : {'X', 'Y'}) corner["Window" + std::to_string(n) + edge] = "0";
+    p.Store("Ann", corner);
+    p.StartOn(Desktop(1280, 1024));
+    p.NewGameAs("Ann");
+    const QSize log = p.Window(Form::frmOutput)->size();
+    p.Window(Form::frmDamageReport)->move(700, 500);
+    QApplication::processEvents();
+    p.SaveAndLoad();
+    EXPECT_EQ(p.Window(Form::frmDamageReport)->pos(), QPoint(700, 500));
+    EXPECT_EQ(p.Window(Form::frmOutput)->size(), log);
+    p.ExpectWholeOnTheDesktop();
+}
+
+// A configuration kept at 1280 × 1024, with the damage report moved down to the bottom, is used
+// at 1366 × 768 (and 1024 × 768): every window comes up whole on the desktop below its panel, the
+// galaxy chart too, which the configuration keeps nowhere and which the player had pulled half
+// off the screen. A window not shown yet is kept on it by the size it comes up with.
+TEST(WindowPlaces, PlacesKeptOnATallerScreenComeBackWholeOnAShorterOne) {
+    std::map<std::string, std::string> kept;
+    {
+        PlacesGame tall;
+        tall.StartOn(Desktop(1280, 1024));
+        tall.Act([&] { ShowReportWindows(tall.g); });
+        tall.mg.host.ArrangeWindows();
+        QWidget* damage = tall.Window(Form::frmDamageReport);
+        damage->move(600, 1024 - damage->height());
+        for (const auto& [n, at] : tall.Places()) {
+            if (FormTable(n) == Form::frmGalaxy) continue;
+            kept["Window" + std::to_string(n) + "X"] = std::to_string(at.x());
+            kept["Window" + std::to_string(n) + "Y"] = std::to_string(at.y());
+        }
+    }
+    for (const QRect& desktop : {Desktop(1366, 768), Desktop(1024, 768)}) {
+        SCOPED_TRACE(desktop.width());
+        PlacesGame low;
+        // The options window kept low, where it fits by the size it comes up with.
+        QWidget* options = low.Window(Form::frmOptions);
+        const int optionsTop = desktop.y() + desktop.height() - options->sizeHint().height() - 10;
+        kept["Window9Y"] = std::to_string(optionsTop);
+        low.Store("Ann", kept);
+        low.StartOn(desktop);
+        QWidget* chart = low.Window(Form::frmGalaxy);
+        chart->move(chart->x(), desktop.bottom() - chart->height() / 2);
+        low.NewGameAs("Ann");
+        low.ExpectWholeOnTheDesktop();
+        EXPECT_EQ(low.Window(Form::frmDamageReport)->x(), 600);
+        EXPECT_EQ(OuterBox(low.Window(Form::frmDamageReport)).Bottom(), desktop.y() + desktop.height());
+        low.mg.Choose(Form::frmCommands, "mnuOptions");
+        ASSERT_TRUE(options->isVisible());
+        EXPECT_EQ(options->y(), optionsTop);
+        low.ExpectWholeOnTheDesktop();
+        low.mg.Click(Form::frmOptions, "cmdCancel");
+    }
+}
+
+}  // namespace
+}  // namespace kv
