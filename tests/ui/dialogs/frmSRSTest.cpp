@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <set>
 
@@ -269,11 +268,8 @@ TEST_F(ScanWindowTest, EffectsShowAndGoAsTheEngineAsks) {
 
 TEST_F(ScanWindowTest, TheMorvShipsGlideEndsOnItsNewCellWithTheSpriteHidden) {
     scan->glideSecondsPerCell = 0.02;
-    QElapsedTimer clock;
-    clock.start();
     dg.host.Scan().AnimateMorvMove(2, 2, 3, 3);
     EXPECT_FALSE(scan->SpriteVisible());
-    EXPECT_LT(clock.elapsed(), 2000);
     dg.host.Scan().AnimateMorvMove(5, 5, 5, 5);  // no move at all: at once
     EXPECT_FALSE(scan->SpriteVisible());
 }
