@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/Codepage.h"
+#include "platform/Files.h"
 #include "state/SavedGame.h"
 #include "state/TempSaves.h"
 #include "support/SaveTestSupport.h"
@@ -131,6 +132,30 @@ TEST(TempSaves, ARestoredCopyLoadsAsASavedGameUnderASafeName) {
     ASSERT_TRUE(LoadGame(t.game, "_Jo_Ann Temp", &log));
     EXPECT_EQ(t.game.st.ConfigName, "Jane Doe");
     EXPECT_EQ(log, std::vector<std::string>{"restored"});
+}
+
+// A game file whose write fails only at the close (a network file system may report it then)
+// stops the restore with the pair that stood before whole: no new game file beside the old log.
+TEST(TempSaves, AGameFileFailingAtItsCloseLeavesTheOldPairWhole) {
+    ScratchFolder dir;
+    TempGame t(dir, "Main");
+    std::filesystem::create_directories(dir.Saves());
+    savetest::WriteAll(dir.Saves() + "Main Temp.KVW", "old game");
+    savetest::WriteAll(dir.Saves() + "Main Temp.LOG", "old log\r\n");
+    t.Store("KVWLines", "1");
+    t.Store("KVW1", "new game");
+    t.Store("LOGLines", "1");
+    t.Store("LOG1", Cp1252ToUtf8(FlipSavedBytes("new log")));
+    AtomicWriteSeams failingClose;
+    failingClose.closed = [](const std::string&) { return EIO; };
+    SetAtomicWriteSeams(failingClose);
+    const TempSaveResult result = RecoverTempSaves(t.game);
+    SetAtomicWriteSeams({});
+    EXPECT_EQ(result, TempSaveResult::Failed);
+    EXPECT_EQ(ReadAll(dir.Saves() + "Main Temp.KVW"), "old game");
+    EXPECT_EQ(ReadAll(dir.Saves() + "Main Temp.LOG"), "old log\r\n");
+    ASSERT_EQ(t.host.notices.size(), 1u);
+    EXPECT_EQ(t.host.notices[0], "<KVMAIN0005><KVMAIN0071>\r\n" + dir.Saves() + "Main Temp.KVW");
 }
 
 TEST(TempSaves, AFileThatCannotBeWrittenKeepsTheCopy) {
