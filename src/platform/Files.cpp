@@ -277,22 +277,18 @@ namespace {
 AtomicWriteSeams gSeams;
 
 // Open-file-description locks belong to the open file, not to the process: another descriptor
-// of the same process conflicts with them too, and closing some other descriptor of the file
-// does not drop them.
-#ifdef F_OFD_SETLK
-constexpr int kTryLock = F_OFD_SETLK;
-constexpr int kWaitLock = F_OFD_SETLKW;
-#else
-constexpr int kTryLock = F_SETLK;
-constexpr int kWaitLock = F_SETLKW;
+// of the same process conflicts with them too, closing some other descriptor of the file does
+// not drop them, and a duplicate of the descriptor keeps them while the first is closed.
+#ifndef F_OFD_SETLK
+#error "WriteFileAtomic keeps its lock through a second descriptor: it needs open-file-description locks"
 #endif
 
 enum class LockResult { Taken, Held, Refused };
 
-// Locks the whole file `fd` (F_WRLCK or F_RDLCK), waiting for a holder to let go when `wait`.
+// Locks the whole file `fd` (F_WRLCK or F_RDLCK), without waiting for a holder to let go.
 // Held: another open file holds a lock that conflicts; Refused: the system would not lock it
 // at all (a file system without locks, a lock server out of reach).
-LockResult LockWhole(int fd, short type, bool wait) {
+LockResult LockWhole(int fd, short type) {
     if (gSeams.refuseLocks) {
         errno = gSeams.refuseLocks;
         return LockResult::Refused;
@@ -300,11 +296,20 @@ LockResult LockWhole(int fd, short type, bool wait) {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;  // from the start, to the end however far the file grows (l_len 0)
-    while (::fcntl(fd, wait ? kWaitLock : kTryLock, &lock) != 0) {
+    while (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
         if (errno == EINTR) continue;
         return errno == EAGAIN || errno == EACCES ? LockResult::Held : LockResult::Refused;
     }
     return LockResult::Taken;
+}
+
+// Closes the temporary `name` once written: the file system's last word on the write.
+int CloseWritten(int fd, const std::string& name) {
+    const int closed = ::close(fd);
+    const int error = gSeams.closed ? gSeams.closed(name) : 0;
+    if (!error) return closed;
+    errno = error;
+    return -1;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -313,8 +318,10 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // 0666 less what the umask (or the folder's default access list) takes away, and locks it for
 // writing. A copy of the game sweeping the folder could take the lock of a file just made before
 // its maker does, and remove it: so once locked, a file counts only while its name still names
-// it, else another is made. Returns its descriptor and sets `name`; -1 when none could be made,
-// with errno saying why.
+// it, else another is made. A file whose lock is held is not waited for: the sweeper holding it
+// may have died with its lock on a network file system, which can keep the lock for a long time;
+// that file is removed while still this write's, and another made. Returns its descriptor and
+// sets `name`; -1 when none could be made, with errno saying why.
 int CreateBeside(const fs::path& dir, const std::string& fileName, std::string& name) {
     static std::atomic<unsigned> made{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -327,14 +334,17 @@ int CreateBeside(const fs::path& dir, const std::string& fileName, std::string& 
         if (gSeams.made) gSeams.made(name, false);
         // Where locks are refused the write goes on without one: a sweeper there cannot lock
         // either, and leaves what it cannot lock.
-        (void)LockWhole(fd, F_WRLCK, true);
+        const bool held = LockWhole(fd, F_WRLCK) == LockResult::Held;
         struct stat opened {};
         struct stat named {};
-        if (::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && SameFile(opened, named)) {
+        const bool ours = ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && SameFile(opened, named);
+        if (ours && !held) {
             if (gSeams.made) gSeams.made(name, true);
             return fd;
         }
-        // Taken away in between; the name is no longer this write's to remove.
+        // Held by another: removed while its name still names it (its holder meant to remove it,
+        // or has died). Taken away in between: the name is no longer this write's to remove.
+        if (ours) ::unlink(name.c_str());
         ::close(fd);
     }
     errno = EEXIST;
@@ -423,7 +433,7 @@ bool RemoveUnheld(int dirFd, const std::string& name) {
     struct stat opened {};
     struct stat named {};
     const bool removed = ::fstat(fd, &opened) == 0 && OwnRegularFile(opened) &&
-                         LockWhole(fd, F_RDLCK, false) == LockResult::Taken &&
+                         LockWhole(fd, F_RDLCK) == LockResult::Taken &&
                          ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(opened, named) &&
                          ::unlinkat(dirFd, name.c_str(), 0) == 0;
     ::close(fd);
@@ -476,7 +486,10 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     std::string name;
     const int fd = CreateBeside(dir, target.filename().string(), name);
     if (fd < 0) return false;
-    bool ok = KeepPermissionsOf(path, fd);
+    // A second descriptor of the open file keeps its lock once the first is closed, until the
+    // temporary is renamed or removed, so that no sweeper takes it first.
+    const int keeper = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    bool ok = keeper >= 0 && KeepPermissionsOf(path, fd);
     size_t done = 0;
     while (ok && done < bytes.size()) {
         ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -487,14 +500,14 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
         done += static_cast<size_t>(w);
     }
     if (ok && ::fsync(fd) != 0) ok = false;
-    // Renamed, or removed on failure, while still locked, so that no sweeper takes it first.
+    // The bytes are flushed, yet a network file system may still report a failed write at the
+    // close: heard before the rename, so that a failure always leaves the old file whole.
+    if (CloseWritten(fd, name) != 0) ok = false;
     const bool renamed = ok && std::rename(name.c_str(), path.c_str()) == 0;
     if (!renamed) ::unlink(name.c_str());
-    // The bytes are flushed, yet a network file system may still report a failed write at the
-    // close: that is reported too, though the file is in place by then.
-    ok = ::close(fd) == 0 && renamed;
+    if (keeper >= 0) ::close(keeper);
     ForgetFileStamps();
-    return ok;
+    return renamed;
 }
 
 }  // namespace kv

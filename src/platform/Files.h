@@ -82,23 +82,29 @@ std::string FileNamePart(const std::string& path);
 // Reads a whole file as bytes; false when it cannot be read.
 bool ReadFileBytes(const std::string& path, std::string& out);
 
-// Writes bytes to path atomically: a temporary file in the same folder is written, flushed
-// and renamed over the target, so a failure leaves any previous file whole. A new file gets
-// mode 0666 less the umask; a file written over keeps its mode. The temporary is held under a
-// write lock from just after it is made until it is renamed and closed, which tells any copy of
-// the game sweeping the folder (RemoveLeftoverTemporaries), whatever machine or container it
-// runs in, that the write is under way. On a file system that refuses locks the write goes on
-// without one.
+// Writes bytes to path atomically: a temporary file in the same folder is written, flushed,
+// closed and only then renamed over the target, so a failure reported (also one the file
+// system reports only at the close) leaves any previous file whole. A new file gets mode 0666
+// less the umask; a file written over keeps its mode. The temporary is held under a write lock
+// from just after it is made until it is renamed, which tells any copy of the game sweeping the
+// folder (RemoveLeftoverTemporaries), whatever machine or container it runs in, that the write
+// is under way. The lock is taken without waiting: a temporary whose lock another holds is given
+// up (removed while it is still this write's) and the write goes on under a fresh name. On a file system that refuses
+// locks the write goes on without one.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 
 // Stand-ins for tests, for what another process or the file system does at moments a test cannot
 // otherwise reach: `made` runs with the name of each temporary WriteFileAtomic makes, once made
 // and not yet locked (locked false), then once locked and known to be still its own (locked
-// true); with `refuseLocks` not 0, every lock that WriteFileAtomic and RemoveLeftoverTemporaries
-// try fails with that errno. Set them only while no other thread writes files; {} for none.
+// true); `closed` runs once the temporary is written and closed, before it is renamed, and an
+// errno it returns (not 0) is taken for the close's report of a failure, as a network file
+// system may give one only then; with `refuseLocks` not 0, every lock that WriteFileAtomic and
+// RemoveLeftoverTemporaries try fails with that errno. Set them only while no other thread writes
+// files; {} for none.
 struct AtomicWriteSeams {
     std::function<void(const std::string& temporary, bool locked)> made;
     int refuseLocks = 0;
+    std::function<int(const std::string& temporary)> closed;
 };
 void SetAtomicWriteSeams(AtomicWriteSeams seams);
 

@@ -20,22 +20,44 @@ int CountOf(const std::string& text) {
     return static_cast<int>(n);
 }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) { return LowerCase(a) == LowerCase(b); }
+bool Listed(const std::vector<std::string>& names, const std::string& name) {
+    return std::any_of(names.begin(), names.end(), [&](const std::string& e) { return SameConfigName(e, name); });
+}
 
-void AddToBoxes(Game& g, const std::string& name) {
-    g.configNames.menuNames.push_back(name);
-    g.configNames.difficultyNames.push_back(name);
+// Every entry of `names` that names the configuration `name` takes its spelling; true when there
+// was one.
+bool Respell(std::vector<std::string>& names, const std::string& name) {
+    bool found = false;
+    for (std::string& e : names)
+        if (SameConfigName(e, name)) {
+            e = name;
+            found = true;
+        }
+    return found;
+}
+
+// Shows the name in a box: in place of the same name in other letters, else at the end.
+void ShowInBox(std::vector<std::string>& box, const std::string& name) {
+    if (!Respell(box, name)) box.push_back(name);
+}
+
+void ShowInBoxes(Game& g, const std::string& name) {
+    ShowInBox(g.configNames.menuNames, name);
+    ShowInBox(g.configNames.difficultyNames, name);
 }
 
 }  // namespace
 
+bool SameConfigName(const std::string& a, const std::string& b) { return LowerCase(a) == LowerCase(b); }
+
 void LoadConfigNames(Game& g) {
     int n = CountOf(g.settings.GetSetting(kAppName, kNamesSection, "Number", kNotUsed));
     if (n == 0) return;
+    g.configNames.storedNames.clear();
     for (int i = 1; i <= n; ++i) {
         std::string name = g.settings.GetSetting(kAppName, kNamesSection, "Name" + std::to_string(i), kNotUsed);
         if (name == kNotUsed) continue;
-        AddToBoxes(g, name);
+        ShowInBoxes(g, name);
         g.configNames.storedNames.push_back(name);
     }
     g.configNames.storedCount = n;
@@ -47,23 +69,36 @@ void ImportIniConfigNames(Game& g) {
     for (int i = 1; i <= n; ++i) {
         std::string name = ReadLegacyValue(g, kNamesSection, "Name" + std::to_string(i));
         if (name == kNotUsed) continue;
-        const auto& listed = g.configNames.menuNames;
-        if (std::any_of(listed.begin(), listed.end(), [&](const std::string& e) { return SameIgnoringCase(e, name); }))
-            continue;
-        AddToBoxes(g, name);
+        if (Listed(g.configNames.menuNames, name)) continue;
+        g.configNames.menuNames.push_back(name);
+        g.configNames.difficultyNames.push_back(name);
     }
 }
 
 void SaveConfigNames(Game& g, const std::string& name) {
-    if (name.empty() || name == "General") return;
+    if (name.empty() || SameConfigName(name, "General")) return;
     ConfigNameBoxes& b = g.configNames;
-    int n = b.storedCount;
+    const int n = b.storedCount;
+    if (Listed(b.storedNames, name)) {
+        // Stored already: typed in other letters, it is shown so from now on. Every entry of it
+        // takes the spelling, so that none stored twice by an earlier version brings another back.
+        const auto otherSpelling = [&](const std::string& e) { return e != name && SameConfigName(e, name); };
+        if (std::none_of(b.storedNames.begin(), b.storedNames.end(), otherSpelling)) return;
+        for (int i = 1; i <= n; ++i) {
+            const std::string key = "Name" + std::to_string(i);
+            const std::string stored = g.settings.GetSetting(kAppName, kNamesSection, key, kNotUsed);
+            if (stored != kNotUsed && stored != name && SameConfigName(stored, name))
+                g.settings.SaveSetting(kAppName, kNamesSection, key, name);
+        }
+        Respell(b.storedNames, name);
+        ShowInBoxes(g, name);
+        g.settings.Flush();
+        return;
+    }
     // Only the stored names count: a legacy name shown in the boxes is stored when a game is
-    // first started under it.
-    if (std::find(b.storedNames.begin(), b.storedNames.end(), name) != b.storedNames.end()) return;
+    // first started under it, and is not shown twice.
     g.settings.SaveSetting(kAppName, kNamesSection, "Number", std::to_string(n + 1));
-    // A legacy name is shown already; it is not shown twice.
-    if (std::find(b.menuNames.begin(), b.menuNames.end(), name) == b.menuNames.end()) AddToBoxes(g, name);
+    ShowInBoxes(g, name);
     g.settings.SaveSetting(kAppName, kNamesSection, "Name" + std::to_string(n + 1), name);
     b.storedCount = n + 1;
     b.storedNames.push_back(name);

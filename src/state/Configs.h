@@ -4,6 +4,10 @@
 // section "Names": "Number" and "Name1".."NameN") and shown in the two player-name boxes of
 // the main menu and the new-game dialog. Each configuration also keeps "GoodPlayer", the count
 // of games started under it.
+//
+// A name is one configuration whatever the case of its letters, as the settings store finds its
+// sections: "aNN" is Ann's configuration, listed once, with Ann's settings, notes and temporary
+// save. The list shows a name as the player last typed it to start a game.
 #include <string>
 #include <vector>
 
@@ -22,13 +26,19 @@ struct ConfigNameBoxes {
     std::vector<std::string> storedNames;  // the names the store lists (for SaveConfigNames)
 };
 
-// Fills both boxes from the stored list, then merges the legacy file's names.
+// Whether two names name the same configuration: letter case does not count.
+bool SameConfigName(const std::string& a, const std::string& b);
+
+// Fills both boxes from the stored list, then merges the legacy file's names. A name stored
+// more than once in other letters (as earlier versions stored them) is listed once, at its
+// first place, spelled as stored last.
 void LoadConfigNames(Game& g);
 // Appends the names of the legacy settings file that are not listed yet (without regard to
 // case) to both boxes; they are not stored.
 void ImportIniConfigNames(Game& g);
-// Adds a name to the stored list and both boxes unless it is empty, "General" or listed
-// among the stored names (case counts).
+// Adds a name to the stored list and both boxes unless it is empty or "General" (in any
+// letters). A name stored already in other letters takes the new spelling instead, in the
+// store and in both boxes; a legacy name listed in other letters is stored and takes it too.
 void SaveConfigNames(Game& g, const std::string& name);
 // The "GoodPlayer" count of ConfigName; 0 when absent.
 double GetGoodPlayer(Game& g);

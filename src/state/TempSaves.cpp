@@ -41,10 +41,17 @@ std::string GetTempSave(Game& g, const std::string& key) {
 TempSaveResult RecoverTempSaves(Game& g) {
     const int n = CountOf(GetTempSave(g, "KVWLines"));
     if (n == 0) return TempSaveResult::None;
-    const std::string base = SavedGameFolder(g) + ConfigFileName(g.st.ConfigName) + " Temp";
+    // One name whatever its letters: a pair restored before under the name in other letters
+    // is written over, not doubled.
+    const std::string folder = SavedGameFolder(g), name = ConfigFileName(g.st.ConfigName) + " Temp";
+    auto pathOf = [&](const std::string& file) {
+        const std::string found = FindNamedFile(folder, file);
+        return found.empty() ? folder + file : found;
+    };
+    const std::string gameFile = pathOf(name + ".KVW"), logFile = pathOf(name + ".LOG");
     const int m = CountOf(GetTempSave(g, "LOGLines"));
     if (n < 0 || m < 0) {
-        ReportSavedGameFileProblem(g, base + ".KVW");
+        ReportSavedGameFileProblem(g, gameFile);
         return TempSaveResult::Broken;
     }
     g.host.ShowInfoProgress(g.Text("KVMAIN0077"), true);
@@ -55,7 +62,7 @@ TempSaveResult RecoverTempSaves(Game& g) {
     for (int i = 1; i <= m; ++i) log += FlipSavedBytes(StoredBytes(GetTempSave(g, "LOG" + std::to_string(i)))) + "\r\n";
 
     TempSaveResult result = TempSaveResult::Restored;
-    for (const auto& [path, bytes] : {std::pair{base + ".KVW", &game}, std::pair{base + ".LOG", &log}}) {
+    for (const auto& [path, bytes] : {std::pair{gameFile, &game}, std::pair{logFile, &log}}) {
         if (!WriteFileAtomic(path, *bytes)) {
             ReportSavedGameFileProblem(g, path);
             result = TempSaveResult::Failed;

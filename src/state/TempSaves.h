@@ -20,10 +20,11 @@ std::string GetTempSave(Game& g, const std::string& key);
 enum class TempSaveResult { None, Restored, Failed, Broken };
 
 // Turns the copy of ConfigName into the files "<ConfigName> Temp.KVW" and ".LOG" in the
-// saved-games folder. None: there is no copy. Failed: a file could not be written (the
-// player is told, and the copy must be kept). Broken: the copy counts more pieces or log
-// lines than any save has (the player is told as for a file that cannot be read; nothing is
-// written, and the copy holds nothing that could be turned into files).
+// saved-games folder (written over where they stand with the name in other letters). None:
+// there is no copy. Failed: a file could not be written (the player is told, and the copy must
+// be kept). Broken: the copy counts more pieces or log lines than any save has (the player is
+// told as for a file that cannot be read; nothing is written, and the copy holds nothing that
+// could be turned into files).
 TempSaveResult RecoverTempSaves(Game& g);
 
 }  // namespace kv

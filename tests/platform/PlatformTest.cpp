@@ -4,14 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/Codepage.h"
@@ -255,6 +254,9 @@ public:
         if (pid_ == 0) {
             ::close(ready[0]);
             ::close(release[1]);
+            // Ended after a while in any case, so that a test whose writer would wait for its
+            // locks fails rather than hangs.
+            ::alarm(30);
             for (const std::string& path : locked) {
                 const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
                 if (fd < 0 || !TryLock(fd, F_WRLCK)) ::_exit(1);
@@ -274,6 +276,8 @@ public:
     ~OtherProcess() { Release(); }
     pid_t Pid() const { return pid_; }
     bool Ready() const { return ready_; }
+    // Whether it still runs, its locks held.
+    bool Runs() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
     // Ends it and waits until it has ended: its locks are gone then.
     void Release() {
         if (release_ >= 0) ::close(release_);
@@ -355,19 +359,27 @@ struct ScopedSeams {
 };
 
 // A sweeper of another copy of the game cannot tell the write's pid from that of a killed
-// writer; the writer's lock alone keeps its temporary from it. The temporary is seen here under a
-// second name carrying a pid that runs nowhere, a hard link to the same file and so to its lock.
+// writer; the writer's lock alone keeps its temporary from it, from just after it is made until
+// it is renamed, also once it is written and closed. The temporary is seen here under a second
+// name carrying a pid that runs nowhere, a hard link to the same file and so to its lock.
 TEST(WriteFileAtomic, HoldsItsTemporaryLockedAgainstSweepers) {
     TempDir d;
     const std::string seen = d.path + TemporaryNameOf("voyage.LOG", kNoSuchProcess, 1);
-    size_t keptWhileWriting = 99;
-    ScopedSeams seams({[&](const std::string& temporary, bool locked) {
+    std::vector<size_t> removedWhileWriting;
+    auto sweep = [&] { removedWhileWriting.push_back(RemoveLeftoverTemporaries(d.path)); };
+    AtomicWriteSeams sweeper;
+    sweeper.made = [&](const std::string& temporary, bool locked) {
         if (!locked) return;
         ASSERT_EQ(::link(temporary.c_str(), seen.c_str()), 0);
-        keptWhileWriting = RemoveLeftoverTemporaries(d.path);
-    }});
+        sweep();
+    };
+    sweeper.closed = [&](const std::string&) {
+        sweep();
+        return 0;
+    };
+    ScopedSeams seams(sweeper);
     ASSERT_TRUE(WriteFileAtomic(d.path + "voyage.LOG", "the log"));
-    EXPECT_EQ(keptWhileWriting, 0u);
+    EXPECT_EQ(removedWhileWriting, (std::vector<size_t>{0, 0}));  // once locked, and once closed
     EXPECT_EQ(RemoveLeftoverTemporaries(d.path), 1u);  // the write is over: nothing holds it now
     std::string bytes;
     EXPECT_TRUE(ReadFileBytes(d.path + "voyage.LOG", bytes));
@@ -375,55 +387,44 @@ TEST(WriteFileAtomic, HoldsItsTemporaryLockedAgainstSweepers) {
     EXPECT_EQ(NamesIn(d.path), std::set<std::string>{"voyage.LOG"});
 }
 
-// Whether a lock on the file `inode` has a waiter: the system lists waiters with "->".
-bool SomeoneWaitsToLock(ino_t inode) {
-    std::ifstream locks("/proc/locks");
-    const std::string file = ":" + std::to_string(inode) + " ";
-    for (std::string line; std::getline(locks, line);)
-        if (line.find(" -> ") != std::string::npos && line.find(file) != std::string::npos) return true;
-    return false;
-}
-
 // A sweeper may lock a temporary just made before its writer does, and remove it; another file
 // may even take its name. The writer then writes through a fresh temporary of its own, and
 // leaves the file that took the name alone. One still holding the lock when the writer comes to
-// take it is waited for.
+// take it, as a sweeper on another machine that died holding it over a network file system
+// would for a long time, is not waited for: the writer gives that temporary up and writes whole
+// under a fresh name while the other still holds its lock.
 TEST(WriteFileAtomic, WritesWholeWhenItsTemporaryIsTakenBeforeItIsLocked) {
     enum class Sweep { NameGone, NameTaken, StillHeld };
     const std::pair<Sweep, const char*> sweeps[] = {{Sweep::NameGone, "the name is gone"},
                                                     {Sweep::NameTaken, "another file took the name"},
-                                                    {Sweep::StillHeld, "the sweeper still holds the lock"}};
+                                                    {Sweep::StillHeld, "another process holds the lock"}};
     for (const auto& [sweep, what] : sweeps) {
         SCOPED_TRACE(what);
         TempDir d;
         std::vector<std::string> made;
-        std::thread sweeper;
-        bool waited = false;
-        ScopedSeams seams({[&](const std::string& temporary, bool locked) {
+        std::unique_ptr<OtherProcess> holder;
+        AtomicWriteSeams sweeper;
+        sweeper.made = [&](const std::string& temporary, bool locked) {
             made.push_back(temporary);
             if (locked || made.size() > 1) return;
+            if (sweep == Sweep::StillHeld) {
+                holder = std::make_unique<OtherProcess>(std::vector<std::string>{temporary});
+                ASSERT_TRUE(holder->Ready());
+                return;
+            }
             // The sweeper: opens the file, locks it, removes it, lets the lock go.
             const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
             ASSERT_GE(fd, 0);
             ASSERT_TRUE(TryLock(fd, F_RDLCK));
-            auto removeAndLetGo = [fd, temporary, taken = sweep == Sweep::NameTaken, &d] {
-                ASSERT_EQ(::unlink(temporary.c_str()), 0);
-                if (taken) d.Write(FileNamePart(temporary), "another's");
-                ::close(fd);
-            };
-            if (sweep != Sweep::StillHeld) return removeAndLetGo();
-            struct stat st {};
-            ASSERT_EQ(::fstat(fd, &st), 0);
-            sweeper = std::thread([&waited, removeAndLetGo, inode = st.st_ino] {
-                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                while (!(waited = SomeoneWaitsToLock(inode)) && std::chrono::steady_clock::now() < until)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                removeAndLetGo();
-            });
-        }});
+            ASSERT_EQ(::unlink(temporary.c_str()), 0);
+            if (sweep == Sweep::NameTaken) d.Write(FileNamePart(temporary), "another's");
+            ::close(fd);
+        };
+        ScopedSeams seams(sweeper);
         EXPECT_TRUE(WriteFileAtomic(d.path + "Jo Temp.KVW", "the game"));
-        if (sweeper.joinable()) sweeper.join();
-        EXPECT_EQ(waited, sweep == Sweep::StillHeld);
+        if (holder) {
+            EXPECT_TRUE(holder->Runs());  // the write did not wait for it to let go
+        }
         ASSERT_EQ(made.size(), 3u);  // the first, then a fresh one, made and locked
         EXPECT_NE(made[1], made[0]);
         EXPECT_EQ(made[2], made[1]);
@@ -440,6 +441,24 @@ TEST(WriteFileAtomic, WritesWholeWhenItsTemporaryIsTakenBeforeItIsLocked) {
     }
 }
 
+// A file system that reports a failed write only at the close (a network one may) fails the
+// write: the file it was to replace stays whole, as it was, and no temporary is left.
+TEST(WriteFileAtomic, AFailedCloseLeavesTheOldFileWhole) {
+    TempDir d;
+    d.Write("Jo Temp.KVW", "the old game");
+    {
+        AtomicWriteSeams failingClose;
+        failingClose.closed = [](const std::string&) { return EIO; };
+        ScopedSeams seams(failingClose);
+        EXPECT_FALSE(WriteFileAtomic(d.path + "Jo Temp.KVW", "the new game"));
+        EXPECT_FALSE(WriteFileAtomic(d.path + "Jo Temp.LOG", "a new log"));
+    }
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(d.path + "Jo Temp.KVW", bytes));
+    EXPECT_EQ(bytes, "the old game");
+    EXPECT_EQ(NamesIn(d.path), std::set<std::string>{"Jo Temp.KVW"});
+}
+
 // On a file system that refuses locks the write goes on without one; the sweeper, which cannot
 // tell a live write from a leftover there, leaves the file to a start that can.
 TEST(WriteFileAtomic, WritesWithoutLocksWhereTheyAreRefused) {
@@ -447,7 +466,9 @@ TEST(WriteFileAtomic, WritesWithoutLocksWhereTheyAreRefused) {
     const std::string leftover = TemporaryNameOf("voyage.LOG", kNoSuchProcess, 1);
     d.Write(leftover);
     {
-        ScopedSeams seams({{}, ENOLCK});
+        AtomicWriteSeams refusing;
+        refusing.refuseLocks = ENOLCK;
+        ScopedSeams seams(refusing);
         ASSERT_TRUE(WriteFileAtomic(d.path + "voyage.LOG", "first"));
         ASSERT_TRUE(WriteFileAtomic(d.path + "voyage.LOG", "second"));
         EXPECT_EQ(RemoveLeftoverTemporaries(d.path), 0u);

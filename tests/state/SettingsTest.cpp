@@ -456,18 +456,71 @@ TEST(NamedConfigurations, ListsStoredNamesThenLegacyOnesAndAddsNewNames) {
 
     for (const char* name : {"", "General", "Alice", "Carol"}) SaveConfigNames(s.game, name);
     EXPECT_EQ(s.settings.GetSetting(kAppName, "Names", "Number"), "3");
-    SaveConfigNames(s.game, "Bob");    // a legacy name joins the stored list when played
-    SaveConfigNames(s.game, "alice");  // case counts
+    SaveConfigNames(s.game, "Bob");  // a legacy name joins the stored list when played
     SaveConfigNames(s.game, "Bob");
+    SaveConfigNames(s.game, "Dee");
     EXPECT_EQ(s.settings.GetSetting(kAppName, "Names", "Number"), "5");
     EXPECT_EQ(s.settings.GetSetting(kAppName, "Names", "Name4"), "Bob");
-    EXPECT_EQ(s.settings.GetSetting(kAppName, "Names", "Name5"), "alice");
-    EXPECT_EQ(s.game.configNames.menuNames, (std::vector<std::string>{"Alice", "Carol", "Bob", "Zed", "alice"}));
+    EXPECT_EQ(s.settings.GetSetting(kAppName, "Names", "Name5"), "Dee");
+    EXPECT_EQ(s.game.configNames.menuNames, (std::vector<std::string>{"Alice", "Carol", "Bob", "Zed", "Dee"}));
 
     // Without a stored list nothing is listed and the legacy names are not merged.
     OptionsGame empty(dir);
     LoadConfigNames(empty.game);
     EXPECT_TRUE(empty.game.configNames.menuNames.empty());
+}
+
+// A name is one configuration whatever the case of its letters: listed once, spelled as the
+// player last typed it to start a game, with one set of settings. A list in which an earlier
+// version stored a name twice in other letters shows it once, at its first place, spelled as
+// stored last, and keeps loading.
+TEST(NamedConfigurations, ANameIsOneConfigurationWhateverTheCaseAndShowsAsLastTyped) {
+    ScratchFolder dir;
+    std::filesystem::create_directories(dir.Config());
+    WriteAll(dir.Config() + "KESTRAVA.INI", "[Names]\r\nNumber=2\r\nName1=BEA\r\nName2=zed\r\n");
+    OptionsGame s(dir);
+    s.settings.SaveSetting(kAppName, "Names", "Number", "3");
+    s.settings.SaveSetting(kAppName, "Names", "Name1", "Ann");
+    s.settings.SaveSetting(kAppName, "Names", "Name2", "Bea");
+    s.settings.SaveSetting(kAppName, "Names", "Name3", "aNN");
+    LoadConfigNames(s.game);
+    EXPECT_EQ(s.game.configNames.menuNames, (std::vector<std::string>{"aNN", "Bea", "zed"}));
+    EXPECT_EQ(s.game.configNames.difficultyNames, s.game.configNames.menuNames);
+
+    auto stored = [&] {
+        std::vector<std::string> names;
+        for (int i = 1; i <= 4; ++i)
+            names.push_back(s.settings.GetSetting(kAppName, "Names", "Name" + std::to_string(i)));
+        return names;
+    };
+    const struct {
+        const char* typed;
+        std::vector<std::string> listed, stored;
+    } games[] = {
+        {"ANN", {"ANN", "Bea", "zed"}, {"ANN", "Bea", "ANN", ""}},  // every stored spelling takes it
+        {"ANN", {"ANN", "Bea", "zed"}, {"ANN", "Bea", "ANN", ""}},
+        {"bea", {"ANN", "bea", "zed"}, {"ANN", "bea", "ANN", ""}},
+        {"Zed", {"ANN", "bea", "Zed"}, {"ANN", "bea", "ANN", "Zed"}},  // a legacy name is stored
+        {"ann", {"ann", "bea", "Zed"}, {"ann", "bea", "ann", "Zed"}},
+        {"gENERAL", {"ann", "bea", "Zed"}, {"ann", "bea", "ann", "Zed"}},  // never listed
+    };
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.typed);
+        SaveConfigNames(s.game, game.typed);
+        EXPECT_EQ(s.game.configNames.menuNames, game.listed);
+        EXPECT_EQ(s.game.configNames.difficultyNames, game.listed);
+        EXPECT_EQ(stored(), game.stored);
+    }
+    EXPECT_EQ(s.settings.GetSetting(kAppName, "Names", "Number"), "4");
+    OptionsGame again(&s.settings, dir.Folders());
+    LoadConfigNames(again.game);
+    EXPECT_EQ(again.game.configNames.menuNames, (std::vector<std::string>{"ann", "bea", "Zed"}));
+
+    // One set of settings: the count of games started under the name, whatever its letters.
+    s.game.st.ConfigName = "Ann";
+    SaveGoodPlayer(s.game, 4);
+    s.game.st.ConfigName = "aNN";
+    EXPECT_EQ(GetGoodPlayer(s.game), 4.0);
 }
 
 TEST(NamedConfigurations, GoodPlayerCountsGamesPerConfiguration) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "platform/Codepage.h"
+#include "platform/Files.h"
 #include "state/SavedGame.h"
 #include "state/TempSaves.h"
 #include "support/SaveTestSupport.h"
@@ -131,6 +133,51 @@ TEST(TempSaves, ARestoredCopyLoadsAsASavedGameUnderASafeName) {
     ASSERT_TRUE(LoadGame(t.game, "_Jo_Ann Temp", &log));
     EXPECT_EQ(t.game.st.ConfigName, "Jane Doe");
     EXPECT_EQ(log, std::vector<std::string>{"restored"});
+}
+
+// A name is one configuration whatever its letters: its copy is found under the name in other
+// letters, and written over the pair restored before under another spelling, not beside it.
+TEST(TempSaves, TheCopyAndItsFilesAreFoundWhateverTheCaseOfTheName) {
+    ScratchFolder dir;
+    TempGame t(dir, "ANN");
+    t.Store("KVWLines", "1");
+    t.Store("KVW1", "new game");
+    t.Store("LOGLines", "1");
+    t.Store("LOG1", Cp1252ToUtf8(FlipSavedBytes("new log")));
+    std::filesystem::create_directories(dir.Saves());
+    savetest::WriteAll(dir.Saves() + "ann Temp.KVW", "old game");
+    savetest::WriteAll(dir.Saves() + "ann Temp.LOG", "old log\r\n");
+    t.game.st.ConfigName = "Ann";
+    EXPECT_EQ(RecoverTempSaves(t.game), TempSaveResult::Restored);
+    std::set<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Saves())) files.insert(e.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"ann Temp.KVW", "ann Temp.LOG"}));
+    EXPECT_EQ(ReadAll(dir.Saves() + "ann Temp.KVW"), "new game");
+    EXPECT_EQ(ReadAll(dir.Saves() + "ann Temp.LOG"), "new log\r\n");
+}
+
+// A game file whose write fails only at the close (a network file system may report it then)
+// stops the restore with the pair that stood before whole: no new game file beside the old log.
+TEST(TempSaves, AGameFileFailingAtItsCloseLeavesTheOldPairWhole) {
+    ScratchFolder dir;
+    TempGame t(dir, "Main");
+    std::filesystem::create_directories(dir.Saves());
+    savetest::WriteAll(dir.Saves() + "Main Temp.KVW", "old game");
+    savetest::WriteAll(dir.Saves() + "Main Temp.LOG", "old log\r\n");
+    t.Store("KVWLines", "1");
+    t.Store("KVW1", "new game");
+    t.Store("LOGLines", "1");
+    t.Store("LOG1", Cp1252ToUtf8(FlipSavedBytes("new log")));
+    AtomicWriteSeams failingClose;
+    failingClose.closed = [](const std::string&) { return EIO; };
+    SetAtomicWriteSeams(failingClose);
+    const TempSaveResult result = RecoverTempSaves(t.game);
+    SetAtomicWriteSeams({});
+    EXPECT_EQ(result, TempSaveResult::Failed);
+    EXPECT_EQ(ReadAll(dir.Saves() + "Main Temp.KVW"), "old game");
+    EXPECT_EQ(ReadAll(dir.Saves() + "Main Temp.LOG"), "old log\r\n");
+    ASSERT_EQ(t.host.notices.size(), 1u);
+    EXPECT_EQ(t.host.notices[0], "<KVMAIN0005><KVMAIN0071>\r\n" + dir.Saves() + "Main Temp.KVW");
 }
 
 TEST(TempSaves, AFileThatCannotBeWrittenKeepsTheCopy) {

@@ -16,8 +16,7 @@ void MakeNameBox(QComboBox* box, std::function<void()> change, std::function<voi
     QObject::connect(box, &QComboBox::editTextChanged, box, [change] { change(); });
     QObject::connect(box, &QComboBox::activated, box, [click] { click(); });
     // Without a completer the box matches the list in the exact letter case only: a listed name
-    // typed in other letters stays as typed when the player leaves the box or presses Return,
-    // and names a configuration of its own.
+    // typed in other letters stays as typed when the player leaves the box or presses Return.
 }
 
 void ShowNameBox(QComboBox* box, const std::vector<std::string>& names, const std::string& text) {

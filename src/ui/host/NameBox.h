@@ -3,7 +3,8 @@
 // editable combo box whose list holds the configurations' names. Typing in it is its Change; a
 // name picked from its list, with the mouse or with the keys, is its Click, even the name it
 // shows already; a click in its text picks nothing, nor does leaving the box. A listed name
-// typed in other letters stays as typed: letter case counts in a configuration's name.
+// typed in other letters stays as typed: it names the listed configuration, whose entry takes
+// that spelling once a game is started under it.
 #include <QComboBox>
 #include <functional>
 #include <string>

@@ -296,17 +296,16 @@ TEST(MenuPaths, ADoubleClickOnAMenuLabelActsOnce) {
 
 // While no game runs, typing a name or picking one from the name box's list mends the broken
 // skill bar. A click in the box's text is no pick: it leaves the bar broken and the name as it
-// is, even once the player leaves the box again beside the same name listed in other letters.
+// is, even once the player leaves the box again.
 TEST(MenuPaths, TypingOrPickingANameMendsTheBrokenSkillBarAndAClickInItsTextDoesNot) {
     enum class Way { ClickInTheText, ClickAndLeave, PickFromTheList, TypeALetter };
     for (const Way way : {Way::ClickInTheText, Way::ClickAndLeave, Way::PickFromTheList, Way::TypeALetter}) {
         SCOPED_TRACE(static_cast<int>(way));
         ConstantRandom rng(0.5f);
         MenuGame mg(rng);
-        // Not the list's first name, so that the box's current entry and its text differ, and
-        // listed after the same name in other letters.
+        // Not the list's first name, so that the box's current entry and its text differ.
         mg.st.ConfigName = "Bea";
-        mg.game.configNames.menuNames = {"Ann", "bea", "Bea"};
+        mg.game.configNames.menuNames = {"Ann", "Bea"};
         frmMenu& m = mg.Menu();
         mg.RunMenu([&] {
             mg.Click(Form::frmMenu, "Bonus");
@@ -351,7 +350,7 @@ TEST(MenuPaths, TypingOrPickingANameMendsTheBrokenSkillBarAndAClickInItsTextDoes
 
 // The name box takes a name as it is typed: with "Annabel" stored, "Ann" stays "Ann" (the box
 // completes nothing), and a stored name typed in other letters stays as typed when the player
-// leaves the box or presses Return: it names a configuration of its own.
+// leaves the box or presses Return (it names the stored configuration, shown as last typed).
 TEST(MenuPaths, TheNameBoxTakesTheNameAsTypedInAnyLetterCase) {
     ConstantRandom rng(0.5f);
     MenuGame mg(rng);

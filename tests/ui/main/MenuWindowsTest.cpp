@@ -820,8 +820,8 @@ TEST(frmDifficulty, OpenedAgainItStartsTheKeysOnTheName) {
 // The name box lists the configurations' names, as the menu's does. Typing is its Change and a
 // pick from the list, with the mouse or the keys, its Click: both name the next game. A click in
 // its text picks nothing, nor does leaving it or pressing Return (the dialog's OK) with a name as
-// it is listed, even beside the same name in other letters; a listed name typed in other letters
-// stays as typed on leaving, a name of its own.
+// it is listed; a listed name typed in other letters stays as typed on leaving, and once the
+// game is started under it the list shows the name so, still once.
 TEST(frmDifficulty, TheNameIsTypedOrPickedFromTheConfigurationsNames) {
     enum class Way {
         ClickInTheText,
@@ -851,15 +851,15 @@ TEST(frmDifficulty, TheNameIsTypedOrPickedFromTheConfigurationsNames) {
         ConstantRandom rng(0.5f);
         MenuGame mg(rng);
         RunAnnsGame(mg.st);
-        // Not the list's first name, and listed after the same name in other letters.
+        // Not the list's first name.
         mg.st.ConfigName = "Bea";
-        mg.game.configNames.difficultyNames = {"Ann", "bea", "Bea"};
+        mg.game.configNames.difficultyNames = {"Ann", "Bea"};
         auto& d = *mg.Window<QDialog>(Form::frmDifficulty);
         auto* box = mg.Control<QComboBox>(Form::frmDifficulty, "txtName");
         ASSERT_TRUE(box && box->isEditable());
         QLineEdit* text = box->lineEdit();
         mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
-            EXPECT_EQ(test::Listed(box), (QStringList{"Ann", "bea", "Bea"}));
+            EXPECT_EQ(test::Listed(box), (QStringList{"Ann", "Bea"}));
             EXPECT_EQ(box->currentText().toStdString(), "Bea");
             d.activateWindow();
             box->setFocus();
@@ -887,14 +887,14 @@ TEST(frmDifficulty, TheNameIsTypedOrPickedFromTheConfigurationsNames) {
                     test::DesktopGame::SendKey(box, Qt::Key_Down, QString(), Qt::AltModifier);
                     QAbstractItemView* list = box->view();
                     EXPECT_TRUE(list->isVisible());
-                    for (int up = 0; up < 2; ++up) test::DesktopGame::SendKey(list, Qt::Key_Up, QString());
+                    test::DesktopGame::SendKey(list, Qt::Key_Up, QString());
                     test::DesktopGame::SendKey(list, Qt::Key_Return, QStringLiteral("\r"));
                     break;
                 }
                 case Way::ArrowKey:
                     // Up and Down on the closed box step through its list: Up, then Down again.
                     test::DesktopGame::SendKey(box, Qt::Key_Up, QString());
-                    EXPECT_EQ(mg.st.ConfigName, "bea");
+                    EXPECT_EQ(mg.st.ConfigName, "Ann");
                     test::DesktopGame::SendKey(box, Qt::Key_Down, QString());
                     break;
                 case Way::TypeALetter:
@@ -918,7 +918,50 @@ TEST(frmDifficulty, TheNameIsTypedOrPickedFromTheConfigurationsNames) {
         mg.host.RunModal(Form::frmDifficulty);
         EXPECT_EQ(mg.st.ConfigName, c.name);
         EXPECT_TRUE(mg.script.notices.empty());
+        if (c.way == Way::OtherLettersAndLeave) {
+            mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
+                EXPECT_EQ(test::Listed(box), (QStringList{"aNN", "Bea"}));
+                EXPECT_EQ(box->currentText(), "aNN");
+                mg.Click(Form::frmDifficulty, "cmdOK");
+            };
+            mg.host.RunModal(Form::frmDifficulty);
+        }
     }
+}
+
+// A name typed in other letters is the listed configuration: a game as "Ann", then one as "aNN"
+// from the new-game dialog, leaves the name listed once in both name boxes and in the stored
+// list, spelled as last typed, and the menu shows it so.
+TEST(frmDifficulty, ANameTypedInOtherLettersIsListedOnceAsLastTyped) {
+    SeededRandom rng(2024);  // new galaxies are built: their star systems need sectors of their own
+    MenuGame mg(rng);
+    GameState& s = mg.st;
+    frmMenu& menu = mg.Menu();
+    mg.RunMenu([&] {
+        mg.TypeName("Ann");
+        menu.cboMissionType->setCurrentIndex(0);
+        mg.Click(Form::frmMenu, "cmdNewClose");
+    });
+    ASSERT_TRUE(s.GameRunning);
+    auto* name = mg.Control<QComboBox>(Form::frmDifficulty, "txtName");
+    mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
+        EXPECT_EQ(test::Listed(name), QStringList{"Ann"});
+        name->lineEdit()->selectAll();
+        mg.Keys(Form::frmDifficulty, "txtName", "aNN");
+        mg.Click(Form::frmDifficulty, "cmdOK");
+    };
+    s.GameChanged = kFalse;
+    mg.script.answers = {kYes};  // MENU0010: the log of the game before goes
+    mg.RunMenu([&] { mg.Choose(Form::frmMenu, "mnuGNew(110)"); });
+    ASSERT_TRUE(s.GameRunning);
+    EXPECT_EQ(s.ConfigName, "aNN");
+    EXPECT_EQ(mg.settings.GetSetting(kAppName, "Names", "Number"), "1");
+    EXPECT_EQ(mg.settings.GetSetting(kAppName, "Names", "Name1"), "aNN");
+    mg.RunMenu([&] {
+        EXPECT_EQ(test::Listed(menu.txtName), QStringList{"aNN"});
+        EXPECT_EQ(menu.txtName->currentText(), "aNN");
+        mg.Click(Form::frmMenu, "cmdNewClose");  // back to the game
+    });
 }
 
 // ---- The number-entry dialog -----------------------------------------------------------------------

@@ -62,5 +62,47 @@ TEST(OptionsQt, SettingsNamesAndNotesRoundTripThroughQSettings) {
     EXPECT_EQ(b.game.configNames.menuNames, std::vector<std::string>{"Jo Ann"});
 }
 
+// A name is one configuration whatever its letters: the file written under "Jo Ann" gives "jo
+// ANN" the same settings and notes, and a game started as "jo ANN" lists the name once, so
+// spelled, in the file too.
+TEST(OptionsQt, ANameInOtherLettersIsTheSameConfigurationInTheSettingsFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.ini");
+    OptionSettings saved;
+    {
+        QtSettingsStore store(path);
+        QtGame a(store);
+        a.game.options.chkSound = 0;
+        a.game.options.chkNotes = 1;
+        a.game.options.lblBackColor = 0x204080;
+        a.game.st.Galaxy[4][4] = 1;
+        a.game.st.StarSystem(4, 4, 1).SetName("Nova Prime");
+        a.game.st.StarSystem(4, 4, 1).Notes = "A ringed moon";
+        SaveSettings(a.game, "Jo Ann");
+        SaveConfigNames(a.game, "Jo Ann");
+        saved = a.game.options;
+        EXPECT_TRUE(store.Flush());
+    }
+    {
+        QtSettingsStore store(path);
+        QtGame b(store);
+        b.game.st.Galaxy[4][4] = 1;
+        b.game.st.StarSystem(4, 4, 1).SetName("Nova Prime");
+        LoadSettings(b.game, "jo ANN", true);
+        EXPECT_EQ(b.game.options, saved);
+        LoadNotes(b.game, "JO ANN");
+        EXPECT_EQ(b.game.st.StarSystem(4, 4, 1).Notes, "A ringed moon");
+        LoadConfigNames(b.game);
+        SaveConfigNames(b.game, "jo ANN");
+        EXPECT_EQ(b.game.configNames.menuNames, std::vector<std::string>{"jo ANN"});
+        EXPECT_TRUE(store.Flush());
+    }
+    QtSettingsStore store(path);
+    QtGame c(store);
+    LoadConfigNames(c.game);
+    EXPECT_EQ(c.game.configNames.menuNames, std::vector<std::string>{"jo ANN"});
+    EXPECT_EQ(store.GetSetting(kAppName, "Names", "Number"), "1");
+}
+
 }  // namespace
 }  // namespace kv
