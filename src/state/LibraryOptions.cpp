@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "state/Configs.h"
 #include "state/Numeric.h"
 #include "state/Options.h"
 #include "state/Utilities.h"
@@ -18,7 +19,7 @@ const char* const kKeys[kKeyCount] = {
     "SheFrequency",       "SheEnergyReserve", "PhaKillOrDisable",   "PhaZarvoniStarbase",
     "PhaZSBEnergyFire",   "ComAutoSHE",       "ComAutoLRS",         "ComAutoTC"};
 
-bool IsGeneral(const std::string& name) { return name == "General"; }
+bool IsGeneral(const std::string& name) { return SameConfigName(name, "General"); }
 
 std::string LibApp(const std::string& name) { return std::string(kConfigsApp) + "\\" + name; }
 

@@ -6,6 +6,7 @@
 
 #include "platform/Files.h"
 #include "state/Background.h"
+#include "state/Configs.h"
 #include "state/Game.h"
 #include "state/LegacyImport.h"
 #include "state/LibraryOptions.h"
@@ -24,7 +25,8 @@ const char* const kKeys[16] = {
     "ThemeSounds",    "Messages",          "KeepTech",        "SaveNotes",       "SRSPicQual",
     "SRSOptions"};
 
-bool IsGeneral(const std::string& config) { return config == "General"; }
+// "General" in any letters is the configuration "General", as every name is one whatever its case.
+bool IsGeneral(const std::string& config) { return SameConfigName(config, "General"); }
 
 std::string WindowKey(int n, char edge) { return "Window" + std::to_string(n) + edge; }
 

@@ -143,6 +143,25 @@ TEST(OptionSettings, GeneralKeepsNoWindowsOrReportsAndNamedNoConfigByName) {
     EXPECT_TRUE(b.host.Events("place:").empty());
 }
 
+// "General" in other letters is the configuration "General" (a player who types "general" with
+// configurations by name): it keeps "ConfigByName" and no window places or reports.
+TEST(OptionSettings, GeneralInOtherLettersIsGeneral) {
+    ScratchFolder dir;
+    OptionsGame a(dir);
+    a.game.options = SomeOptions();
+    a.game.options.chkNameConfig = 1;
+    a.StandWindows();
+    SaveSettings(a.game, "general");
+    EXPECT_EQ(a.Get("General", "ConfigByName"), "True");
+    EXPECT_EQ(a.Get("General", "Reports"), kNotUsed);
+    EXPECT_EQ(a.Get("General", "Window1X"), kNotUsed);
+    OptionsGame b(a.settings);
+    b.StandWindows();
+    LoadSettings(b.game, "GENERAL", true);
+    EXPECT_EQ(b.game.options.chkNameConfig, 1);
+    EXPECT_TRUE(b.host.Events("place:").empty());
+}
+
 // A configuration made under a new name keeps where each window stands, not the corner: at the
 // next load every window stays where it is. A window that stands nowhere yet (the options before
 // they first come up) or is not made is left out, so that its own rule places it.

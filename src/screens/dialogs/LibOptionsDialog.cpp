@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/computer/AutoShields.h"
+#include "state/Configs.h"
 #include "state/LibraryOptions.h"
 #include "state/Numeric.h"
 
@@ -29,7 +30,7 @@ LibOptionsPage LibOptionsTabPage(int tab) {
 }
 
 void LibOptionsActivate(Game& g) {
-    g.st.LibOptionsDialog.WarningVisible = ConfigName(g) == kGeneral;
+    g.st.LibOptionsDialog.WarningVisible = SameConfigName(ConfigName(g), kGeneral);
     g.host.Refresh(View::LibOptions);
 }
 
@@ -85,7 +86,7 @@ void StarbaseEnergyChanged(Game& g, int value) {
 
 void LibOptionsApply(Game& g) {
     const std::string name = ConfigName(g);
-    if (name != kGeneral) SaveLibOptions(g, name);
+    if (!SameConfigName(name, kGeneral)) SaveLibOptions(g, name);
 }
 
 void LibOptionsOK(Game& g) {

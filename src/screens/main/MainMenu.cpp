@@ -10,6 +10,7 @@
 #include "platform/Strings.h"
 #include "screens/main/DifficultyDialog.h"
 #include "screens/main/NewGame.h"
+#include "state/Configs.h"
 #include "state/FileDialogSetup.h"
 #include "state/Numeric.h"
 #include "state/Options.h"
@@ -183,6 +184,8 @@ bool MenuLoadGame(Game& g) {
         ClearChartScanHighlights(g);
     }
     s.ConfigName = Trim(s.ConfigName);
+    // The loaded game's name in other letters is the name typed: it stays as the player typed it.
+    if (s.GameRunning && SameConfigName(s.ConfigName, typed)) s.ConfigName = typed;
     if (s.GameRunning && s.ConfigName != typed) {
         const std::string& loaded = s.ConfigName;
         const std::string question = g.Text("MENU0005") + loaded + g.Text("MENU0006") + loaded + "?";

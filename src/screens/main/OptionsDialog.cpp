@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "screens/main/MainMenu.h"
 #include "state/Background.h"
+#include "state/Configs.h"
 #include "state/LibraryOptions.h"
 #include "state/Numeric.h"
 #include "state/Options.h"
@@ -207,7 +208,7 @@ void OptionsAllClick(Game& g) {
 void OptionsNameConfigClick(Game& g, int value, bool dialogVisible) {
     OptionSettings& o = g.options;
     o.chkNameConfig = value ? 1 : 0;
-    if (!dialogVisible || g.st.ConfigName == "General") return;
+    if (!dialogVisible || SameConfigName(g.st.ConfigName, "General")) return;
     const bool yes = MessageQuery(g, -1, g.Text("OPTIONS0004"), kYesNo) == kYes;
     if (yes) {
         g.settings.SaveSetting(kConfigsApp, "General", "ConfigByName", BoolText(value != 0));

@@ -144,6 +144,22 @@ TEST(MainMenuTest, LoadAsksWhichNameToKeep) {
     }
 }
 
+// A game saved under the typed name in other letters is the player's own: no question, and the
+// name stays as the player typed it.
+TEST(MainMenuTest, LoadAsksNothingOfTheTypedNameInOtherLetters) {
+    MenuGame m;
+    RunningGame(m);
+    ASSERT_TRUE(SaveGame(m.g, "anns", {}));  // saved by Ann
+    m.st.ConfigName = "aNN";
+    m.st.GameChanged = kFalse;
+    m.host.files = {std::string("anns")};
+    const size_t asked = m.host.questions.size();
+    MenuLoadGame(m.g);
+    EXPECT_EQ(m.host.questions.size(), asked);
+    EXPECT_EQ(m.st.ConfigName, "aNN");
+    EXPECT_EQ(m.menu.txtName, "aNN");
+}
+
 TEST(MainMenuTest, LoadAndSaveNeedANameAndNoBreak) {
     MenuGame m;
     m.st.ConfigName = " ";
