@@ -48,8 +48,6 @@ void ShowInBoxes(Game& g, const std::string& name) {
 
 }  // namespace
 
-bool SameConfigName(const std::string& a, const std::string& b) { return LowerCase(a) == LowerCase(b); }
-
 void LoadConfigNames(Game& g) {
     int n = CountOf(g.settings.GetSetting(kAppName, kNamesSection, "Number", kNotUsed));
     if (n == 0) return;
@@ -76,7 +74,7 @@ void ImportIniConfigNames(Game& g) {
 }
 
 void SaveConfigNames(Game& g, const std::string& name) {
-    if (name.empty() || SameConfigName(name, "General")) return;
+    if (name.empty() || IsGeneralConfig(name)) return;
     ConfigNameBoxes& b = g.configNames;
     const int n = b.storedCount;
     if (Listed(b.storedNames, name)) {

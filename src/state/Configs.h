@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "state/ConfigName.h"
 #include "state/GameState.h"
 
 namespace kv {
@@ -25,9 +26,6 @@ struct ConfigNameBoxes {
     int storedCount = 0;
     std::vector<std::string> storedNames;  // the names the store lists (for SaveConfigNames)
 };
-
-// Whether two names name the same configuration: letter case does not count.
-bool SameConfigName(const std::string& a, const std::string& b);
 
 // Fills both boxes from the stored list, then merges the legacy file's names. A name stored
 // more than once in other letters (as earlier versions stored them) is listed once, at its

@@ -4,7 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "state/Background.h"
-#include "state/Configs.h"
+#include "state/ConfigName.h"
 #include "state/Game.h"
 #include "state/LibraryOptions.h"
 #include "state/Numeric.h"
@@ -44,7 +44,7 @@ std::string ReadLegacyValue(const Game& g, const std::string& section, const std
 
 void ImportIniSettings(Game& g, const std::string& config) {
     OptionSettings& o = g.options;
-    const bool general = SameConfigName(config, "General");
+    const bool general = IsGeneralConfig(config);
     std::string v[14];
     for (int i = 0; i < 13; ++i) v[i] = ReadLegacyValue(g, config, kLegacyKeys[i]);
     v[13] = ReadLegacyValue(g, config, general ? "ConfigByName" : "Reports");

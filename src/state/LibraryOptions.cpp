@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "state/Configs.h"
+#include "state/ConfigName.h"
 #include "state/Numeric.h"
 #include "state/Options.h"
 #include "state/Utilities.h"
@@ -18,8 +18,6 @@ const char* const kKeys[kKeyCount] = {
     "TorZarvoniStarbase", "TorZSBAmount",     "TorZSBFireDisabled", "SheLevel",
     "SheFrequency",       "SheEnergyReserve", "PhaKillOrDisable",   "PhaZarvoniStarbase",
     "PhaZSBEnergyFire",   "ComAutoSHE",       "ComAutoLRS",         "ComAutoTC"};
-
-bool IsGeneral(const std::string& name) { return SameConfigName(name, "General"); }
 
 std::string LibApp(const std::string& name) { return std::string(kConfigsApp) + "\\" + name; }
 
@@ -54,7 +52,7 @@ void MirrorBar(Integer& bar, const std::string& caption, int max) {
 }  // namespace
 
 void SaveLibOptions(Game& g, const std::string& name) {
-    if (IsGeneral(name)) return;
+    if (IsGeneralConfig(name)) return;
     const GameState& s = g.st;
     const std::array<std::string, kKeyCount> v = {
         PositionFromZero(s.LibTorZarvonis, 3),
@@ -79,7 +77,7 @@ void SaveLibOptions(Game& g, const std::string& name) {
 }
 
 void LoadLibOptions(Game& g, const std::string& name) {
-    if (IsGeneral(name)) return;
+    if (IsGeneralConfig(name)) return;
     GameState& s = g.st;
     const std::string app = LibApp(name);
     auto read = [&](int k) { return g.settings.GetSetting(app, kSection, kKeys[k], kNotUsed); };
@@ -141,7 +139,7 @@ void SetAutoTargetCalculator(Game& g, bool on) {
     g.host.Refresh(View::ComputerPanel);
     if (manual || !on) {
         const std::string& config = g.options.lblConfigName;
-        if (!IsGeneral(config))
+        if (!IsGeneralConfig(config))
             g.settings.SaveSetting(LibApp(config), kSection, "ComAutoTC",
                                    BoolText(g.TimerEnabled(Timer::frmCOM_tmrTC)));
     }

@@ -6,7 +6,7 @@
 
 #include "platform/Files.h"
 #include "state/Background.h"
-#include "state/Configs.h"
+#include "state/ConfigName.h"
 #include "state/Game.h"
 #include "state/LegacyImport.h"
 #include "state/LibraryOptions.h"
@@ -24,9 +24,6 @@ const char* const kKeys[16] = {
     "OutputFontBold", "OutputFontItalics", "OutputBackColor", "OutputForeColor", "CommandBar",
     "ThemeSounds",    "Messages",          "KeepTech",        "SaveNotes",       "SRSPicQual",
     "SRSOptions"};
-
-// "General" in any letters is the configuration "General", as every name is one whatever its case.
-bool IsGeneral(const std::string& config) { return SameConfigName(config, "General"); }
 
 std::string WindowKey(int n, char edge) { return "Window" + std::to_string(n) + edge; }
 
@@ -180,7 +177,7 @@ void ApplyClosingOptionSteps(Game& g) {
 
 void LoadSettings(Game& g, const std::string& config, bool applyBackground) {
     OptionSettings& o = g.options;
-    const bool general = IsGeneral(config);
+    const bool general = IsGeneralConfig(config);
     const std::string last = general ? "ConfigByName" : "Reports";
     auto read = [&](const std::string& key) { return g.settings.GetSetting(kConfigsApp, config, key, kNotUsed); };
 
@@ -268,7 +265,7 @@ void LoadSettings(Game& g, const std::string& config, bool applyBackground) {
 
 void SaveSettings(Game& g, const std::string& config) {
     const OptionSettings& o = g.options;
-    const bool general = IsGeneral(config);
+    const bool general = IsGeneralConfig(config);
     std::string v[16];
     v[0] = BoolText(o.chkSound != 0);
     v[1] = o.optColor ? "Color" : o.optPicture ? "Picture" : o.optNone ? "None" : "";

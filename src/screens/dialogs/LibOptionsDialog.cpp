@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/computer/AutoShields.h"
-#include "state/Configs.h"
+#include "state/ConfigName.h"
 #include "state/LibraryOptions.h"
 #include "state/Numeric.h"
 

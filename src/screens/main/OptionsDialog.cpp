@@ -6,7 +6,7 @@
 #include "platform/Files.h"
 #include "screens/main/MainMenu.h"
 #include "state/Background.h"
-#include "state/Configs.h"
+#include "state/ConfigName.h"
 #include "state/LibraryOptions.h"
 #include "state/Numeric.h"
 #include "state/Options.h"
@@ -208,7 +208,7 @@ void OptionsAllClick(Game& g) {
 void OptionsNameConfigClick(Game& g, int value, bool dialogVisible) {
     OptionSettings& o = g.options;
     o.chkNameConfig = value ? 1 : 0;
-    if (!dialogVisible || SameConfigName(g.st.ConfigName, "General")) return;
+    if (!dialogVisible || IsGeneralConfig(g.st.ConfigName)) return;
     const bool yes = MessageQuery(g, -1, g.Text("OPTIONS0004"), kYesNo) == kYes;
     if (yes) {
         g.settings.SaveSetting(kConfigsApp, "General", "ConfigByName", BoolText(value != 0));
