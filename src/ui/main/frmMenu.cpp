@@ -319,10 +319,16 @@ void frmMenu::Show() {
         }
     }
 
-    // A game now running locked the control that had the keys (a game loaded from the name box):
-    // they go to "Return to the Game", as when the menu opens over a game, not on to the next
-    // stop of Tab, a label where Return does nothing.
-    if (keys && !keys->isEnabled() && g_.st.GameRunning && cmdNewClose->isEnabled()) FocusForKeys(cmdNewClose);
+    // The bonus labels are stops of Tab while their click acts: not over a running game, nor once
+    // the bar is broken.
+    const bool bonusActs = !g_.st.GameRunning && !m.picBrokenVisible;
+    for (QLabel* l : {Bonus, ClickMe}) SetTabStop(l, bonusActs);
+
+    // A game now running locked the control that had the keys (a game loaded from the name box, or
+    // from a bonus label): they go to "Return to the Game", as when the menu opens over a game, not
+    // on to the next stop of Tab, a label where Return does nothing.
+    const bool keysLocked = keys && (!keys->isEnabled() || keys->focusPolicy() == Qt::NoFocus);
+    if (keysLocked && g_.st.GameRunning && cmdNewClose->isEnabled()) FocusForKeys(cmdNewClose);
 
     const std::string focus = g_.screens.Focus;
     if (focus == "txtName" || focus == "cboMissionType" || focus == "txtPassWord") {

@@ -412,35 +412,47 @@ TEST(frmFile, AClickOnAFileAndOnLoadLoadsItOrSaysWhyNot) {
     EXPECT_EQ(mg.st.ShipEnergy, known.ShipEnergy);
 }
 
-// A game loaded from the menu with the keys in the name box locks the box: the keys go to
-// "Return to the Game", wearing the focus, as when the menu opens over a game, and Return there
-// goes back to the game (they fell to the bonus label, where Return did nothing).
+// A game loaded from the menu locks the name box and the bonus labels, whose click does nothing
+// over a running game: with the keys on one of them, they go to "Return to the Game", wearing the
+// focus, as when the menu opens over a game, and Return there goes back to the game (they fell to
+// the bonus label, or stayed on it, where Return did nothing). The bonus labels are no stops of
+// Tab while the game runs.
 TEST(frmMenu, AGameLoadedFromTheNameBoxLeavesTheKeysOnTheReturnToTheGame) {
-    ConstantRandom rng(0.5f);
-    MenuGame mg(rng);
-    GameState known;
-    savetest::FillKnownState(known);
-    known.FinalReportFlag = 0;
-    mg.scratch.Write("saves/good.KVW", FlipSavedBytes(SavedGameText(known)));
-    mg.scratch.Write("saves/good.LOG", "a line\r\n");
-    frmMenu& m = mg.Menu();
-    mg.OnFileDialog([&](frmFile&) { mg.TypeFileAndOK("good.KVW"); });
-    bool returned = false;
-    mg.RunMenu([&] {
-        ASSERT_EQ(m.focusWidget(), m.txtName);
-        mg.TypeName("Jane Doe");
-        mg.Choose(Form::frmMenu, "mnuGLoad(120)");
-        ASSERT_TRUE(mg.st.GameRunning);
-        ASSERT_FALSE(m.txtName->isEnabled());
-        EXPECT_EQ(m.focusWidget(), m.cmdNewClose);
-        EXPECT_TRUE(m.testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame";
-        EXPECT_TRUE(m.cmdNewClose->isDefault());
-        test::DesktopGame::SendKey(m.focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
-        returned = !m.isVisible();
-        m.hide();
-    });
-    EXPECT_TRUE(returned);
-    EXPECT_TRUE(mg.script.notices.empty());
+    for (const char* start : {"txtName", "Bonus", "ClickMe"}) {
+        SCOPED_TRACE(start);
+        ConstantRandom rng(0.5f);
+        MenuGame mg(rng);
+        GameState known;
+        savetest::FillKnownState(known);
+        known.FinalReportFlag = 0;
+        mg.scratch.Write("saves/good.KVW", FlipSavedBytes(SavedGameText(known)));
+        mg.scratch.Write("saves/good.LOG", "a line\r\n");
+        frmMenu& m = mg.Menu();
+        mg.OnFileDialog([&](frmFile&) { mg.TypeFileAndOK("good.KVW"); });
+        bool returned = false;
+        mg.RunMenu([&] {
+            ASSERT_EQ(m.focusWidget(), m.txtName);
+            mg.TypeName("Jane Doe");
+            QWidget* keys = m.findChild<QWidget*>(QString::fromLatin1(start));
+            ASSERT_TRUE(keys);
+            ASSERT_NE(keys->focusPolicy(), Qt::NoFocus);
+            keys->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(test::WaitFor([&] { return m.focusWidget() == keys; }));
+            mg.Choose(Form::frmMenu, "mnuGLoad(120)");
+            ASSERT_TRUE(mg.st.GameRunning);
+            ASSERT_FALSE(m.txtName->isEnabled());
+            EXPECT_EQ(m.focusWidget(), m.cmdNewClose);
+            EXPECT_TRUE(m.testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame";
+            EXPECT_TRUE(m.cmdNewClose->isDefault());
+            EXPECT_EQ(m.Bonus->focusPolicy(), Qt::NoFocus);
+            EXPECT_EQ(m.ClickMe->focusPolicy(), Qt::NoFocus);
+            test::DesktopGame::SendKey(m.focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+            returned = !m.isVisible();
+            m.hide();
+        });
+        EXPECT_TRUE(returned);
+        EXPECT_TRUE(mg.script.notices.empty());
+    }
 }
 
 // "Yes" to the save before a load or a new game, then Cancel in the file dialog: back to the
