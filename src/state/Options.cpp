@@ -94,6 +94,9 @@ void ApplyCheckText(Integer& box, const std::string& text) {
 }
 
 void ApplyColorText(Long& color, const std::string& text) {
+    // An absent colour leaves the control as it was: read as 0, a settings file without the log's
+    // colours would write black on black.
+    if (text == kNotUsed) return;
     double v = Val(text);
     if (v < 0 || v > 0xFFFFFF) return;
     color = CLng(v);

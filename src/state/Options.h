@@ -87,7 +87,8 @@ void ApplyCheckText(Integer& box, const std::string& text);
 // its key order: sound, background kind, background colour, picture, font size, bold, italics,
 // log back and text colours, (9: command bar, not here), suppress, messages, keep technology.
 void ApplyStoredOptionTexts(Game& g, const std::string* v);
-// Sets a colour from its decimal text when it is a valid colour (0..0xFFFFFF).
+// Sets a colour from its decimal text when it is a valid colour (0..0xFFFFFF); an absent key
+// (kNotUsed) leaves it as it was.
 void ApplyColorText(Long& color, const std::string& text);
 // Windows 1..last take the places stored for them (what is not stored stays as it is) and, found
 // or not, are kept whole on the desktop's free area: its left edge, its top, its right edge, its

@@ -295,11 +295,18 @@ TEST(OptionSettings, AbsentAndOddValuesKeepTheirControls) {
     s.settings.SaveSetting(kConfigsApp, "Jane", "SRSOptions", "3");
     s.game.options.chkBold = 1;
     s.game.options.chkItalics = 1;
+    s.game.options.lblBackColor = 0xFFFFFF;
+    s.game.options.lblForeColor = 0x102030;
+    s.game.options.lblColor = 0x405060;
     s.game.MessageSuppressed[20] = kTrue;
     LoadSettings(s.game, "Jane", true);
     const OptionSettings& o = s.game.options;
     EXPECT_EQ(o.chkBold, 1);
     EXPECT_EQ(o.chkItalics, 1);
+    // Absent colours keep theirs (read as 0, the log was black on black).
+    EXPECT_EQ(o.lblBackColor, 0xFFFFFF);
+    EXPECT_EQ(o.lblForeColor, 0x102030);
+    EXPECT_EQ(o.lblColor, 0x405060);
     EXPECT_FALSE(o.optColor || o.optPicture || o.optNone);
     EXPECT_EQ(o.chkGeneral + o.chkZarvoni + o.chkDamage + o.chkStarbase, 0);
     // "1011": slot 1 off, and every slot beyond the text's end.
@@ -404,9 +411,14 @@ TEST(OptionSettings, ANewConfigurationIsImportedAndStoredOnce) {
              "ThemeSounds=True\r\n[General]\r\nSound=True\r\nWindow3X=200\r\nConfigByName=True\r\nReports=G\r\n");
     OptionsGame s(dir);
     s.game.options.chkNotes = 1;
+    s.game.options.lblBackColor = 0xFFFFFF;
+    s.game.options.lblForeColor = 0;
     s.StandWindows();
     LoadSettings(s.game, "Jane", true);
     const OptionSettings& o = s.game.options;
+    // The file has no colours of the log: it keeps its own, not black on black.
+    EXPECT_EQ(o.lblBackColor, 0xFFFFFF);
+    EXPECT_EQ(s.Get("Jane", "OutputBackColor"), " 16777215");
     EXPECT_EQ(o.chkSound, 0);
     EXPECT_EQ(s.game.st.SoundOn, 0);
     EXPECT_TRUE(o.optColor);
