@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
+#include <cstdlib>
 
 namespace kv {
 namespace {
@@ -254,28 +255,64 @@ protected:
         if (e->type() != QEvent::KeyPress) return false;
         const auto* k = static_cast<QKeyEvent*>(e);
         if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-        int step = 0;
+        QPoint way;
         switch (k->key()) {
-            case Qt::Key_Up:
-            case Qt::Key_Left: step = -1; break;
-            case Qt::Key_Down:
-            case Qt::Key_Right: step = 1; break;
+            case Qt::Key_Up: way = {0, -1}; break;
+            case Qt::Key_Left: way = {-1, 0}; break;
+            case Qt::Key_Down: way = {0, 1}; break;
+            case Qt::Key_Right: way = {1, 0}; break;
             default: return false;
         }
         const int count = static_cast<int>(options_.size());
         int at = 0;
         while (at < count && options_[static_cast<size_t>(at)] != watched) ++at;
-        for (int i = at + step; i >= 0 && i < count; i += step) {
-            QAbstractButton* b = options_[static_cast<size_t>(i)];
-            if (!b || !b->isEnabled() || !b->isVisibleTo(b->window())) continue;
-            b->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-            if (!b->isChecked()) b->click();
-            break;
+        if (at == count) return false;
+        QAbstractButton* to = Toward(options_[static_cast<size_t>(at)], way);
+        if (!to && !Across(options_[static_cast<size_t>(at)], way)) {
+            // Options in one line across the arrow's way: the arrow steps along the line, the
+            // way Up and Left go back and Down and Right go on.
+            const int step = way.x() + way.y();
+            for (int i = at + step; !to && i >= 0 && i < count; i += step)
+                if (Choosable(options_[static_cast<size_t>(i)])) to = options_[static_cast<size_t>(i)];
+        }
+        if (to) {
+            to->setFocus(way.x() + way.y() < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            if (!to->isChecked()) to->click();
         }
         return true;  // the arrows stay within the group
     }
 
 private:
+    static bool Choosable(const QAbstractButton* b) { return b && b->isEnabled() && b->isVisibleTo(b->window()); }
+
+    static QPoint Centre(const QAbstractButton* b) { return b->mapTo(b->window(), b->rect().center()); }
+
+    // The option nearest `from` in the arrow's way (within 45 degrees of it), an option straight
+    // ahead before one to the side: options laid out on a grid (the neighbours round the ship)
+    // move as the arrow points.
+    QAbstractButton* Toward(const QAbstractButton* from, QPoint way) const {
+        const QPoint here = Centre(from);
+        QAbstractButton* best = nullptr;
+        int bestCost = 0;
+        for (QAbstractButton* b : options_) {
+            if (b == from || !Choosable(b)) continue;
+            const QPoint d = Centre(b) - here;
+            const int ahead = d.x() * way.x() + d.y() * way.y();
+            const int aside = std::abs(d.x() * way.y() - d.y() * way.x());
+            if (ahead <= 0 || aside > ahead) continue;
+            const int cost = ahead + 2 * aside;
+            if (!best || cost < bestCost) best = b, bestCost = cost;
+        }
+        return best;
+    }
+
+    // Whether the options spread along the arrow's way at all (some option lies behind `from`):
+    // then an arrow with none ahead stops at the edge.
+    bool Across(const QAbstractButton* from, QPoint way) const {
+        const QPoint back(-way.x(), -way.y());
+        return Toward(from, back) != nullptr;
+    }
+
     void Settle() {
         QAbstractButton* stop = nullptr;
         for (QAbstractButton* b : options_)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/computer/Navigation.h"
@@ -383,20 +384,24 @@ TEST(TargetCalculatorKeys, EachGroupOfOptionsIsOneTabStopAndItsArrowsChoose) {
     do
         Press(Qt::Key_Tab);
     while (NameOf(w->focusWidget()) != "optLRS(0)" && NameOf(w->focusWidget()) != "lblQuad");
-    // From the first neighbour, the top left one, on along the top row and back.
+    // The neighbours stand round the ship as on the chart, and an arrow moves the way it points:
+    // from the top left one, right along the top row, down past the ship to the bottom row, and up
+    // again; at the edge an arrow goes no farther.
     ASSERT_EQ(NameOf(w->focusWidget()), "optLRS(0)");
-    const std::pair<int, int> steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
-    for (const auto& [key, chosen] : steps) {
+    const std::tuple<int, int, const char*> steps[] = {{Qt::Key_Right, 1, "3,4"}, {Qt::Key_Down, 6, "5,4"},
+                                                       {Qt::Key_Down, 6, "5,4"},  {Qt::Key_Left, 5, "5,3"},
+                                                       {Qt::Key_Up, 3, "4,3"},    {Qt::Key_Right, 4, "4,5"}};
+    for (const auto& [key, chosen, quadrant] : steps) {
         Press(key);
         EXPECT_EQ(NameOf(w->focusWidget()), "optLRS(" + std::to_string(chosen) + ")");
         EXPECT_TRUE(s.TargetOptLRS[static_cast<size_t>(chosen)]);
-        EXPECT_EQ(s.TargetQuadText, chosen == 1 ? "3,4" : "3,5");
+        EXPECT_EQ(s.TargetQuadText, quadrant);
     }
     // Tab comes back to the group at the neighbour chosen.
     round();  // on to the target's label
     const std::vector<std::string> again = round();
     EXPECT_EQ(count(again, "optLRS"), 1);
-    EXPECT_NE(std::find(again.begin(), again.end(), "optLRS(1)"), again.end());
+    EXPECT_NE(std::find(again.begin(), again.end(), "optLRS(4)"), again.end());
     w->hide();
 }
 
