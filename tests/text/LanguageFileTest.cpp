@@ -205,7 +205,7 @@ TEST(EnglishLanguageFile, TextsShownInTwoPlacesReadRightInBoth) {
 
 // In the mission to destroy the hostile force, the count a game starts with is the number of
 // ships the win needs, not every ship in the galaxy (the galaxy holds more). The briefing, the
-// general report and the final report say so.
+// general report, the final report and the mission's name in the lists say so.
 TEST(EnglishLanguageFile, TheDestroyMissionsCountIsTheNumberOrdered) {
     auto text = [](const char* key) { return kv::GetPrivateProfileString("Language", key, "", kEnglishFile); };
     const std::string orders = text("MENU0014") + "13 " + text("Enemys") + text("MENU0015");
@@ -214,6 +214,7 @@ TEST(EnglishLanguageFile, TheDestroyMissionsCountIsTheNumberOrdered) {
     EXPECT_EQ(text("Grpt0M1"), "Ships to destroy:");
     EXPECT_EQ(text("Grpt0M2"), "Still to destroy:");
     EXPECT_EQ(text("FinalLine0Mis0"), "Zarvoni ships destroyed / ordered");
+    for (const char* mission : {"MenuMis0", "DiffMis0"}) EXPECT_EQ(text(mission), "Destroy a set number of Zarvonis");
 }
 // Every key of the list of keys the game looks up has its text in the English file.
 TEST(EnglishLanguageFile, DefinesEveryKeyOfTheKeyList) {
