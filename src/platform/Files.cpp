@@ -507,7 +507,28 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     if (!renamed) ::unlink(name.c_str());
     if (keeper >= 0) ::close(keeper);
     ForgetFileStamps();
-    return renamed;
+    if (!renamed) return false;
+    // The rename lasts only once the folder is on the disk: until then the caller must keep
+    // whatever it wrote the file from (see the header).
+    const std::string folder = dir.string();
+    bool synced = SyncFolder(folder);
+    if (gSeams.folderSynced) {
+        if (const int error = gSeams.folderSynced(folder)) {
+            errno = error;
+            synced = false;
+        }
+    }
+    return synced;
+}
+
+bool SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EOPNOTSUPP;
+    const int error = errno;
+    ::close(fd);
+    errno = ok ? 0 : error;
+    return ok;
 }
 
 }  // namespace kv

@@ -82,9 +82,19 @@ std::string FileNamePart(const std::string& path);
 // Reads a whole file as bytes; false when it cannot be read.
 bool ReadFileBytes(const std::string& path, std::string& out);
 
+// Makes what was done to the entries of `folder` (a file renamed into it, made or removed) last
+// through a power loss: the folder itself is flushed to the disk. True when done, or when the
+// file system has nothing to flush (some network and user-space ones refuse it); false, with
+// errno set, when the folder cannot be opened or flushed.
+bool SyncFolder(const std::string& folder);
+
 // Writes bytes to path atomically: a temporary file in the same folder is written, flushed,
 // closed and only then renamed over the target, so a failure reported (also one the file
-// system reports only at the close) leaves any previous file whole. A new file gets mode 0666
+// system reports only at the close) leaves any previous file whole. The folder is synced after
+// the rename, so that a caller may drop the source of the bytes once the write reports success.
+// Should only that sync fail, the new file stands whole in place, yet the write reports the
+// failure: after a power loss the rename might be undone, so the source must be kept (the old
+// file or the new one is then found whole, never a torn one). A new file gets mode 0666
 // less the umask; a file written over keeps its mode. The temporary is held under a write lock
 // from just after it is made until it is renamed, which tells any copy of the game sweeping the
 // folder (RemoveLeftoverTemporaries), whatever machine or container it runs in, that the write
@@ -99,12 +109,15 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 // true); `closed` runs once the temporary is written and closed, before it is renamed, and an
 // errno it returns (not 0) is taken for the close's report of a failure, as a network file
 // system may give one only then; with `refuseLocks` not 0, every lock that WriteFileAtomic and
-// RemoveLeftoverTemporaries try fails with that errno. Set them only while no other thread writes
-// files; {} for none.
+// RemoveLeftoverTemporaries try fails with that errno; `folderSynced` runs once the file is
+// renamed into place and its folder synced, with that folder, and an errno it returns (not 0) is
+// taken for the sync's report of a failure. Set them only while no other thread writes files;
+// {} for none.
 struct AtomicWriteSeams {
     std::function<void(const std::string& temporary, bool locked)> made;
     int refuseLocks = 0;
     std::function<int(const std::string& temporary)> closed;
+    std::function<int(const std::string& folder)> folderSynced;
 };
 void SetAtomicWriteSeams(AtomicWriteSeams seams);
 

@@ -148,15 +148,7 @@ public:
         struct stat st {};
         return ::stat(path.c_str(), &st) == 0;
     }
-    bool SyncFolder(const std::string& folder) override {
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) return false;
-        const bool ok = Flushed(::fsync(fd));
-        const int error = errno;
-        ::close(fd);
-        errno = ok ? 0 : error;
-        return ok;
-    }
+    bool SyncFolder(const std::string& folder) override { return kv::SyncFolder(folder); }
 };
 
 std::string FolderOf(const std::string& path) {
@@ -358,7 +350,8 @@ void ReportSavedGameFileProblem(Game& g, const std::string& path, SavedFileProbl
                 case ENOSPC:
                 case EDQUOT: text = g.Text("FileDiskFull") + nl + path; break;
                 default:
-                    text = g.Text(problem == SavedFileProblem::Unreadable ? "FileNotRead" : "FileNotWritten") + nl + path;
+                    text =
+                        g.Text(problem == SavedFileProblem::Unreadable ? "FileNotRead" : "FileNotWritten") + nl + path;
                     // The system's own words for any other failure, as the detail.
                     if (detail != 0) text += nl + std::strerror(detail);
             }

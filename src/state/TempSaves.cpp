@@ -1,7 +1,13 @@
 #include "state/TempSaves.h"
 
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
 #include "platform/Codepage.h"
 #include "platform/Files.h"
+#include "platform/Strings.h"
 #include "state/Configs.h"
 #include "state/Game.h"
 #include "state/Numeric.h"
@@ -28,6 +34,34 @@ int CountOf(const std::string& text) {
     return n > kMaxCount ? -1 : static_cast<int>(n);
 }
 
+// The files of `folder` that are the pair `name`.KVW / `name`.LOG spelled in other letters, as
+// paths: the game files first, so that a removal stopped half-way never leaves an old game file
+// whose own log is gone (its load would take the new pair's log, found without regard to case).
+std::vector<std::string> OtherSpellings(const std::string& folder, const std::string& name) {
+    std::vector<std::string> found;
+    const std::vector<std::string> files = ListFiles(folder, "*");
+    for (const char* kind : {".KVW", ".LOG"}) {
+        const std::string file = name + kind, folded = LowerCase(file);
+        for (const std::string& f : files)
+            if (f != file && LowerCase(f) == folded) found.push_back(folder + f);
+    }
+    return found;
+}
+
+bool StandsOnDisk(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// Whether two paths name one file (a file system that ignores letter case finds one file under
+// both spellings).
+bool SameFileOnDisk(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 }  // namespace
 
 std::string GetTempSave(Game& g, const std::string& key) {
@@ -41,14 +75,10 @@ std::string GetTempSave(Game& g, const std::string& key) {
 TempSaveResult RecoverTempSaves(Game& g) {
     const int n = CountOf(GetTempSave(g, "KVWLines"));
     if (n == 0) return TempSaveResult::None;
-    // One name whatever its letters: a pair restored before under the name in other letters
-    // is written over, not doubled.
+    // The pair stands under the name as it is spelled now; a pair restored before under the
+    // name in other letters is replaced, once the new pair is whole.
     const std::string folder = SavedGameFolder(g), name = ConfigFileName(g.st.ConfigName) + " Temp";
-    auto pathOf = [&](const std::string& file) {
-        const std::string found = FindNamedFile(folder, file);
-        return found.empty() ? folder + file : found;
-    };
-    const std::string gameFile = pathOf(name + ".KVW"), logFile = pathOf(name + ".LOG");
+    const std::string gameFile = folder + name + ".KVW", logFile = folder + name + ".LOG";
     const int m = CountOf(GetTempSave(g, "LOGLines"));
     if (n < 0 || m < 0) {
         ReportSavedGameFileProblem(g, gameFile);
@@ -61,6 +91,10 @@ TempSaveResult RecoverTempSaves(Game& g) {
     std::string log;
     for (int i = 1; i <= m; ++i) log += FlipSavedBytes(StoredBytes(GetTempSave(g, "LOG" + std::to_string(i)))) + "\r\n";
 
+    // What stands under other spellings is looked at before anything is written. On a file
+    // system that ignores letter case the pair written takes the old pair's place itself.
+    const std::vector<std::string> others = OtherSpellings(folder, name);
+    const bool gameStood = StandsOnDisk(gameFile);
     TempSaveResult result = TempSaveResult::Restored;
     for (const auto& [path, bytes] : {std::pair{gameFile, &game}, std::pair{logFile, &log}}) {
         if (!WriteFileAtomic(path, *bytes)) {
@@ -68,6 +102,16 @@ TempSaveResult RecoverTempSaves(Game& g) {
             result = TempSaveResult::Failed;
             break;
         }
+    }
+    if (result == TempSaveResult::Failed) {
+        // A new game file made beside the old pair (also one whose write failed only in the
+        // folder's sync) would be loaded with the old pair's log: it goes, and the old pair
+        // stays whole and found. The copy is kept for the next start.
+        if (!gameStood && !others.empty()) DiskSaveFiles().Remove(gameFile);
+    } else {
+        // The new pair is whole on disk: only now does the old one go.
+        for (const std::string& other : others)
+            if (!SameFileOnDisk(other, gameFile) && !SameFileOnDisk(other, logFile)) DiskSaveFiles().Remove(other);
     }
     g.host.ShowInfoProgress("", false);
     return result;

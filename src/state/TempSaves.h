@@ -20,7 +20,8 @@ std::string GetTempSave(Game& g, const std::string& key);
 enum class TempSaveResult { None, Restored, Failed, Broken };
 
 // Turns the copy of ConfigName into the files "<ConfigName> Temp.KVW" and ".LOG" in the
-// saved-games folder (written over where they stand with the name in other letters). None:
+// saved-games folder, spelled as ConfigName is now: a pair standing under the name in other
+// letters is removed once the new pair is whole, and stays whole when it cannot be. None:
 // there is no copy. Failed: a file could not be written (the player is told, and the copy must
 // be kept). Broken: the copy counts more pieces or log lines than any save has (the player is
 // told as for a file that cannot be read; nothing is written, and the copy holds nothing that

@@ -459,6 +459,36 @@ TEST(WriteFileAtomic, AFailedCloseLeavesTheOldFileWhole) {
     EXPECT_EQ(NamesIn(d.path), std::set<std::string>{"Jo Temp.KVW"});
 }
 
+// The rename is made to last before the write reports success: the folder is synced once the
+// file stands in place, so that a caller may then drop what it wrote the file from. A sync that
+// fails fails the write, with the new file whole in place and no temporary left.
+TEST(WriteFileAtomic, SyncsTheFolderAfterTheRenameAndReportsAFailedSync) {
+    TempDir d;
+    d.Write("Jo Temp.KVW", "the old game");
+    std::vector<std::string> synced;
+    int failWith = 0;
+    AtomicWriteSeams watching;
+    watching.folderSynced = [&](const std::string& folder) {
+        std::string bytes;
+        EXPECT_TRUE(ReadFileBytes(d.path + "Jo Temp.KVW", bytes));
+        synced.push_back(folder + " holds: " + bytes);
+        return failWith;
+    };
+    ScopedSeams seams(watching);
+    const std::string folder = d.path.substr(0, d.path.size() - 1);  // as the write names it
+    EXPECT_TRUE(WriteFileAtomic(d.path + "Jo Temp.KVW", "the new game"));
+    EXPECT_EQ(synced, std::vector<std::string>{folder + " holds: the new game"});
+    failWith = EIO;
+    errno = 0;
+    EXPECT_FALSE(WriteFileAtomic(d.path + "Jo Temp.KVW", "a newer game"));
+    EXPECT_EQ(errno, EIO);
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(d.path + "Jo Temp.KVW", bytes));
+    EXPECT_EQ(bytes, "a newer game");
+    EXPECT_EQ(NamesIn(d.path), std::set<std::string>{"Jo Temp.KVW"});
+    EXPECT_EQ(synced.size(), 2u);
+}
+
 // On a file system that refuses locks the write goes on without one; the sweeper, which cannot
 // tell a live write from a leftover there, leaves the file to a start that can.
 TEST(WriteFileAtomic, WritesWithoutLocksWhereTheyAreRefused) {

@@ -1,4 +1,4 @@
-// Upper and lower case of UTF-8 text over the letters of Windows-1252.
+// Upper case of UTF-8 text over the letters of Windows-1252; lower case over every script.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,13 +30,42 @@ TEST(LetterCase, MapsTheLettersOfTheCodePage) {
         EXPECT_EQ(UpperCase(c.lower), c.upper) << c.lower;
         EXPECT_EQ(LowerCase(c.upper), c.lower) << c.upper;
     }
-    // No single upper-case form in the code page, not letters, beyond the code page, malformed.
-    for (const char* kept : {"ß", "µ", "×", "÷", "ƒ", "1,2 = ?!", "Ω ω ǅ €", "\xC3", "\xC5\xC3(", "\xFF\x80"}) {
+    // No single upper-case form in the code page, not letters, malformed.
+    for (const char* kept : {"ß", "µ", "×", "÷", "ƒ", "1,2 = ?!", "€", "\xC3", "\xC5\xC3(", "\xFF\x80"}) {
         EXPECT_EQ(UpperCase(kept), kept) << kept;
         EXPECT_EQ(LowerCase(kept), kept) << kept;
     }
+    // Upper case stays within the code page, and so keeps the length in bytes.
+    EXPECT_EQ(UpperCase("ω ǆ дима"), "ω ǆ дима");
     EXPECT_EQ(UpperCase("a\xC5"), "A\xC5");
-    EXPECT_EQ(LowerCase("Ω ß STRASSE"), "Ω ß strasse");
+    EXPECT_EQ(LowerCase("Ω ß STRASSE"), "ω ß strasse");
+}
+
+// Lower case knows the letters of every script a player may type a name in, one letter for one
+// as the desktop's lower case has them (the settings store folds its section names so).
+TEST(LetterCase, LowerCaseKnowsTheLettersOfEveryScript) {
+    struct Case {
+        const char* text;
+        const char* lower;
+    };
+    const Case cases[] = {
+        {"ДИМА Дима", "дима дима"},                        // Cyrillic
+        {"ЁЛКА ЇЖАК ЎЗ ЂОРЂЕ Ѡ", "ёлка їжак ўз ђорђе ѡ"},  // beyond the Russian letters
+        {"ΟΔΥΣΣΕΥΣ ΆΈΉ", "οδυσσευσ άέή"},                  // Greek: no final sigma, as the desktop
+        {"ԱՐԱՄ", "արամ"},                                  // Armenian
+        {"ᲓᲐᲗᲝ Ⴀ", "დათო ⴀ"},                    // Georgian
+        {"ŁÓDŹ ŐRSÉG ČEŇ Ŧ Ǆ ǅ", "łódź őrség čeň ŧ ǆ ǆ"},  // Latin Extended
+        {"ȺⱯ ẞ", "ⱥɐ ß"},                                  // forms longer and shorter in bytes
+        {"\u2126 \u212A \u212B", "ω k å"},                 // the Ohm, Kelvin and Ångström signs
+        {"İSTANBUL", "i\xCC\x87stanbul"},                  // İ: i with the dot above, as the desktop
+        {"ＡＢＣ 𐐀 Ꭰ", "ａｂｃ 𐐨 ꭰ"},              // full width, Deseret, Cherokee
+    };
+    for (const Case& c : cases) EXPECT_EQ(LowerCase(c.text), c.lower) << c.text;
+    // Lower case already, or no letter with a case; malformed sequences (a lone lead byte, a
+    // surrogate, overlong forms, beyond U+10FFFF) are kept byte for byte.
+    for (const char* kept : {"дима ı ς ß ǆ", "中文 ٱ 🚀", "\xD0", "\xD0(", "\xED\xA0\x80", "\xC0\xAF", "\xE0\x80\xAF",
+                             "\xF4\x90\x80\x80", "\xF0\x90\x90"})
+        EXPECT_EQ(LowerCase(kept), kept) << kept;
 }
 
 // Every character of the code page: its upper and lower forms are characters of the code page

@@ -554,6 +554,38 @@ TEST(NamedConfigurations, ANameIsOneConfigurationWhateverTheCaseAndShowsAsLastTy
     EXPECT_EQ(GetGoodPlayer(s.game), 4.0);
 }
 
+// A name typed in any script is one name whatever its letters, as the settings store folds its
+// sections: two games under "Дима" and "дима" list the name once, spelled as last typed.
+TEST(NamedConfigurations, ANameInAnyScriptIsOneWhateverItsLetters) {
+    struct Case {
+        const char* first;
+        const char* second;
+        bool same;
+    };
+    const Case cases[] = {
+        {"Дима", "дима", true},         {"ДИМА", "Дима", true},        {"Дима", "Дина", false},
+        {"Ёлка", "ёЛКА", true},         {"Ёлка", "Елка", false},       {"Ωμέγα", "ΩΜΈΓΑ", true},
+        {"Ωμέγα", "ΩΜΕΓΑ", false},      {"Σίσυφος", "ΣΊΣΥΦΟΣ", false},  // final ς stays ς, as in the store
+        {"Արամ", "ԱՐԱՄ", true},         {"Łukasz", "ŁUKASZ", true},    {"Łukasz", "Lukasz", false},
+        {"İpek", "i\xCC\x87pek", true}, {"İpek", "ipek", false},       {"Irmak", "ırmak", false},
+        {"Straße", "STRASSE", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+        EXPECT_EQ(SameConfigName(c.first, c.second), c.same);
+        EXPECT_EQ(SameConfigName(c.second, c.first), c.same);
+        OptionsGame s;
+        SaveConfigNames(s.game, c.first);
+        SaveConfigNames(s.game, c.second);
+        const std::vector<std::string> listed =
+            c.same ? std::vector<std::string>{c.second} : std::vector<std::string>{c.first, c.second};
+        EXPECT_EQ(s.game.configNames.menuNames, listed);
+        EXPECT_EQ(s.settings.GetSetting(kAppName, "Names", "Number"), std::to_string(listed.size()));
+    }
+    EXPECT_TRUE(IsGeneralConfig("gENERAL"));
+    EXPECT_FALSE(IsGeneralConfig("Generál"));
+}
+
 TEST(NamedConfigurations, GoodPlayerCountsGamesPerConfiguration) {
     OptionsGame s;
     s.game.st.ConfigName = "Jane";

@@ -135,25 +135,73 @@ TEST(TempSaves, ARestoredCopyLoadsAsASavedGameUnderASafeName) {
     EXPECT_EQ(log, std::vector<std::string>{"restored"});
 }
 
+// The files in the saved-games folder, by name.
+std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) files.insert(e.path().filename().string());
+    return files;
+}
+
 // A name is one configuration whatever its letters: its copy is found under the name in other
-// letters, and written over the pair restored before under another spelling, not beside it.
-TEST(TempSaves, TheCopyAndItsFilesAreFoundWhateverTheCaseOfTheName) {
+// letters, and the pair stands under the name as the player last typed it (as the list shows
+// it); the pair restored before under other spellings is gone once the new one is whole.
+TEST(TempSaves, TheRestoredPairStandsUnderTheNameAsSpelledNow) {
     ScratchFolder dir;
-    TempGame t(dir, "ANN");
+    TempGame t(dir, "ann");
     t.Store("KVWLines", "1");
     t.Store("KVW1", "new game");
     t.Store("LOGLines", "1");
     t.Store("LOG1", Cp1252ToUtf8(FlipSavedBytes("new log")));
     std::filesystem::create_directories(dir.Saves());
     savetest::WriteAll(dir.Saves() + "ann Temp.KVW", "old game");
-    savetest::WriteAll(dir.Saves() + "ann Temp.LOG", "old log\r\n");
-    t.game.st.ConfigName = "Ann";
+    savetest::WriteAll(dir.Saves() + "Ann Temp.LOG", "old log\r\n");
+    savetest::WriteAll(dir.Saves() + "Bea Temp.KVW", "another's game");
+    t.game.st.ConfigName = "ANN";
     EXPECT_EQ(RecoverTempSaves(t.game), TempSaveResult::Restored);
-    std::set<std::string> files;
-    for (const auto& e : std::filesystem::directory_iterator(dir.Saves())) files.insert(e.path().filename().string());
-    EXPECT_EQ(files, (std::set<std::string>{"ann Temp.KVW", "ann Temp.LOG"}));
-    EXPECT_EQ(ReadAll(dir.Saves() + "ann Temp.KVW"), "new game");
-    EXPECT_EQ(ReadAll(dir.Saves() + "ann Temp.LOG"), "new log\r\n");
+    EXPECT_EQ(FilesIn(dir.Saves()), (std::set<std::string>{"ANN Temp.KVW", "ANN Temp.LOG", "Bea Temp.KVW"}));
+    EXPECT_EQ(ReadAll(dir.Saves() + "ANN Temp.KVW"), "new game");
+    EXPECT_EQ(ReadAll(dir.Saves() + "ANN Temp.LOG"), "new log\r\n");
+}
+
+// Should the new pair not be written whole (a write that fails, also one that fails only at the
+// close or in the folder's sync), the pair under the old spelling stays whole, and no new game
+// file stands beside it to be loaded with its log.
+TEST(TempSaves, APairNotWrittenWholeUnderTheNewSpellingLeavesTheOldOneWhole) {
+    struct Case {
+        const char* what;
+        const char* failingFile;  // the file whose close fails
+        int failingSync;          // the folder sync that fails, counted from 1 (0: none)
+    };
+    const Case cases[] = {{"the game file's close", "ANN Temp.KVW", 0},
+                          {"the log's close", "ANN Temp.LOG", 0},
+                          {"the folder's sync after the game file", "", 1},
+                          {"the folder's sync after the log", "", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder dir;
+        TempGame t(dir, "ANN");
+        t.Store("KVWLines", "1");
+        t.Store("KVW1", "new game");
+        t.Store("LOGLines", "1");
+        t.Store("LOG1", Cp1252ToUtf8(FlipSavedBytes("new log")));
+        std::filesystem::create_directories(dir.Saves());
+        savetest::WriteAll(dir.Saves() + "ann Temp.KVW", "old game");
+        savetest::WriteAll(dir.Saves() + "ann Temp.LOG", "old log\r\n");
+        int syncs = 0;
+        AtomicWriteSeams failing;
+        failing.closed = [&](const std::string& temporary) {
+            return *c.failingFile && WriterOfTemporary(FileNamePart(temporary), c.failingFile) ? EIO : 0;
+        };
+        failing.folderSynced = [&](const std::string&) { return ++syncs == c.failingSync ? EIO : 0; };
+        SetAtomicWriteSeams(failing);
+        const TempSaveResult result = RecoverTempSaves(t.game);
+        SetAtomicWriteSeams({});
+        EXPECT_EQ(result, TempSaveResult::Failed);
+        EXPECT_EQ(ReadAll(dir.Saves() + "ann Temp.KVW"), "old game");
+        EXPECT_EQ(ReadAll(dir.Saves() + "ann Temp.LOG"), "old log\r\n");
+        EXPECT_FALSE(std::filesystem::exists(dir.Saves() + "ANN Temp.KVW"));
+        EXPECT_EQ(t.host.notices.size(), 1u);
+    }
 }
 
 // A game file whose write fails only at the close (a network file system may report it then)

@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "ui/platform/QtSettingsStore.h"
+#include "platform/Strings.h"
+#include "state/ConfigName.h"
 #include "state/Startup.h"
 #include "support/RecordingHost.h"
+#include "ui/platform/QtSettingsStore.h"
 
 namespace kv {
 namespace {
@@ -82,6 +84,36 @@ TEST(QtSettingsStore, KeepsNamesWithCharactersSpecialToQSettingsApart) {
     s.DeleteSetting("App\\Configs", "Jo");
     EXPECT_EQ(s.GetSetting("App\\Configs", "Jo/Ann", "Sound", "none"), "False");
     EXPECT_EQ(s.GetSetting("App\\Configs", "Jo", "Sound", "none"), "none");
+}
+
+// The game holds two names one exactly when the store finds one section for them: its lower case
+// is the store's for every character there is, and a configuration saved under one spelling of
+// a name is found under another just when the game calls the two one name.
+TEST(QtSettingsStore, FindsOneSectionJustForTheNamesTheGameHoldsOne) {
+    size_t differ = 0;
+    std::string first;
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        const QString one = QString::fromUcs4(&c, 1);
+        const std::string utf8 = one.toStdString();
+        if (LowerCase(utf8) == one.toLower().toStdString()) continue;
+        if (differ++ == 0) first = utf8;
+    }
+    EXPECT_EQ(differ, 0u) << "first: " << first;
+
+    QTemporaryDir dir;
+    QtSettingsStore s(dir.filePath("settings.ini"));
+    const std::pair<const char*, const char*> names[] = {
+        {"Дима", "дима"}, {"Дима", "ДИМА"},     {"Дима", "Дина"}, {"ΆΡΗΣ", "άρης"},         {"ΆΡΗΣ", "άρησ"},
+        {"Արամ", "արամ"}, {"ŁUKASZ", "łukasz"}, {"İpek", "ipek"}, {"İpek", "i\xCC\x87pek"}, {"ẞ", "ß"},
+        {"Ⱥda", "ⱥDA"},   {"Irmak", "ırmak"},   {"Élan", "éLAN"},
+    };
+    for (const auto& [a, b] : names) {
+        SCOPED_TRACE(std::string(a) + " / " + b);
+        s.SaveSetting("KestravaforWindows9x\\Configs", a, "GoodPlayer", "1");
+        EXPECT_EQ(s.GetSetting("KestravaforWindows9x\\Configs", b, "GoodPlayer", "0") == "1", SameConfigName(a, b));
+        s.DeleteSetting("KestravaforWindows9x\\Configs", a);
+    }
 }
 
 // A section header that lost or gained a bracket would put every setting below it, the player
