@@ -12,7 +12,9 @@ constexpr std::array<char32_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x20
                                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void Append(std::string& out, char32_t cp) {
+}  // namespace
+
+void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -30,8 +32,7 @@ void Append(std::string& out, char32_t cp) {
     }
 }
 
-// Reads one UTF-8 sequence at `i`; returns false (and advances one byte) when malformed.
-bool Next(std::string_view s, size_t& i, char32_t& cp) {
+bool NextUtf8(std::string_view s, size_t& i, char32_t& cp) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     int len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
     if (len == 0 || i + len > s.size()) {
@@ -56,14 +57,12 @@ bool Next(std::string_view s, size_t& i, char32_t& cp) {
     return true;
 }
 
-}  // namespace
-
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        Append(out, b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char32_t(b));
+        AppendUtf8(out, b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char32_t(b));
     }
     return out;
 }
@@ -74,7 +73,7 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     size_t i = 0;
     while (i < utf8.size()) {
         char32_t cp = 0;
-        if (!Next(utf8, i, cp)) {
+        if (!NextUtf8(utf8, i, cp)) {
             out += '?';
             continue;
         }
@@ -94,7 +93,7 @@ bool IsValidUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         char32_t cp = 0;
-        if (!Next(text, i, cp)) return false;
+        if (!NextUtf8(text, i, cp)) return false;
     }
     return true;
 }

@@ -22,4 +22,11 @@ std::vector<std::string> Cp1252TextLines(const std::string& bytes);
 // True when the text is well-formed UTF-8.
 bool IsValidUtf8(std::string_view text);
 
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, char32_t cp);
+// Reads the well-formed UTF-8 sequence at `i` into `cp` and moves `i` past it; on a malformed one
+// (a stray or missing continuation byte, an overlong form, a surrogate, beyond U+10FFFF) it
+// returns false and moves `i` one byte on.
+bool NextUtf8(std::string_view s, size_t& i, char32_t& cp);
+
 }  // namespace kv

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <utility>
+
+#include "platform/Codepage.h"
 
 namespace kv {
 namespace {
@@ -89,50 +90,6 @@ char32_t ToLowerAnyScript(char32_t c) {
     return static_cast<char32_t>(static_cast<int32_t>(c) + run->delta);
 }
 
-// The code point of the well-formed UTF-8 sequence at `i` and its length in bytes; length 0 for
-// a malformed one (a stray or missing continuation byte, an overlong form, a surrogate, beyond
-// U+10FFFF).
-std::pair<char32_t, size_t> DecodeAt(std::string_view s, size_t i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    size_t n = 0;
-    char32_t c = 0, least = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        n = 2, c = b0 & 0x1F, least = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        n = 3, c = b0 & 0x0F, least = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        n = 4, c = b0 & 0x07, least = 0x10000;
-    } else {
-        return {0, 0};
-    }
-    if (i + n > s.size()) return {0, 0};
-    for (size_t k = 1; k < n; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) return {0, 0};
-        c = (c << 6) | (b & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
-    return {c, n};
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::string UpperCase(std::string_view utf8) {
@@ -168,10 +125,9 @@ std::string LowerCase(std::string_view utf8) {
             ++i;
             continue;
         }
-        const auto [c, n] = DecodeAt(utf8, i);
-        if (n == 0) {
+        char32_t c = 0;
+        if (!NextUtf8(utf8, i, c)) {
             out += static_cast<char>(b);
-            ++i;
             continue;
         }
         // İ has no lower-case letter of its own: it becomes i with the dot above, as the desktop
@@ -180,7 +136,6 @@ std::string LowerCase(std::string_view utf8) {
             out += "i\xCC\x87";
         else
             AppendUtf8(out, ToLowerAnyScript(c));
-        i += n;
     }
     return out;
 }
