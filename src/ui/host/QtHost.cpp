@@ -727,10 +727,11 @@ std::optional<FormPlace> QtHost::PlaceOf(Form form) {
     return p;
 }
 
-void QtHost::PlaceForm(Form form, long left, long top, long width, long height) {
+void QtHost::PlaceForm(Form form, long left, long top, long width, long height, bool kept) {
     QWidget* w = FormWindow(form);
     if (!w) return;
     w->setProperty(kHasPlace, true);
+    if (kept) arranger_->Keep(form);
     const QSize size(static_cast<int>(width / 15), static_cast<int>(height / 15));
     if (!size.isEmpty() && size != w->size())
         w->resize(size);

@@ -215,7 +215,7 @@ public:
     void FocusCommandBar() override;
     void EndProgram() override;
     std::optional<FormPlace> PlaceOf(Form form) override;
-    void PlaceForm(Form form, long left, long top, long width, long height) override;
+    void PlaceForm(Form form, long left, long top, long width, long height, bool kept) override;
 
     // ---- Sound ----------------------------------------------------------------------------
     int SoundDeviceCount() override;
