@@ -744,15 +744,22 @@ void QtHost::PlaceForm(Form form, long left, long top, long width, long height, 
 }
 
 // A window not shown yet has no frame of its own: kept on the screen by its bare size, it would
-// come up with its lower edge off the screen by the height of its title bar.
+// come up with its lower edge off the screen by the height of its title bar. It borrows the frame
+// of a framed game window of its own kind where there is one: a desktop gives a window the player
+// can resize a grip along its lower edge, which one of a fixed size has not.
 QMargins QtHost::FrameOf(const QWidget* w) const {
     if (w->windowFlags() & Qt::FramelessWindowHint) return {};
     if (const QMargins m = OwnFrame(w); !m.isNull()) return m;
-    for (const auto& [form, other] : forms_) {
-        if (!other || other == w || (other->windowFlags() & Qt::FramelessWindowHint)) continue;
-        if (const QMargins m = OwnFrame(other); !m.isNull()) return m;
+    auto fixed = [](const QWidget* x) { return x->minimumSize() == x->maximumSize(); };
+    QMargins other;
+    for (const auto& [form, o] : forms_) {
+        if (!o || o == w || (o->windowFlags() & Qt::FramelessWindowHint)) continue;
+        const QMargins m = OwnFrame(o);
+        if (m.isNull()) continue;
+        if (fixed(o) == fixed(w)) return m;
+        if (other.isNull()) other = m;
     }
-    return {};
+    return other;
 }
 
 // ---- Sound ---------------------------------------------------------------------------------------
