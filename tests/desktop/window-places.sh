@@ -6,9 +6,11 @@
 # set, as much as the others), and the options window, never shown before, comes up with its
 # frame exactly where the configuration keeps it, and stays there through Cancel after Cancel.
 # Then a second name: the options, centred as they first come up, do not move either when
-# cancelled; the player moves the log over where the scan stands and keeps the layout with the
-# options' OK; at the next start of the program, a new game under the name brings every window
-# back exactly where the layout keeps it, none moved round another when the reports come up.
+# cancelled; the player moves the log over where the scan stands and the options aside and keeps
+# the layout with the options' OK (the options then come up there, and stay through Cancel); at
+# the next start of the program, a new game under the name brings every window back exactly
+# where the layout keeps it, none moved round another when the reports come up, and the options,
+# placed there while hidden, come up there and stay through Cancel.
 #
 #   window-places.sh GAME SCRATCH
 # GAME: the kestrava program; SCRATCH: a folder of the build that the test may empty and use
@@ -230,6 +232,14 @@ cancel_stays() {
   settle "$back"
 }
 
+# stored N: the place Bob's configuration keeps for window N, "left top".
+stored() {
+  local ini="$XDG_CONFIG_HOME/kestrava/settings.ini" x y
+  x=$(sed -n "s/^configs\\\\bob\\\\window${1}x=//p" "$ini")
+  y=$(sed -n "s/^configs\\\\bob\\\\window${1}y=//p" "$ini")
+  echo "$x $y"
+}
+
 # ---- Ann's first game on the shorter screen ---------------------------------------------------
 start_game
 new_game Ann
@@ -268,22 +278,25 @@ read -r left top _ <<<"$(frame Options)"
 [ "$left $top" = "$centred" ] || fail "the options came up at $left $top in the game, not where they stood ($centred)"
 cancel_stays "$centred" open_options "$bar"
 
-# The player drags the log down over where the scan stands, and keeps the layout.
+# The player drags the log down over where the scan stands, and the options aside, and keeps
+# the layout.
 log_id=$(xdotool search --onlyvisible --name '^Message Log$' | head -n 1)
 xdotool windowmove "$log_id" 300 230
 moved() { read -r left top _ <<<"$(frame 'Message Log')"; [ "$left" -gt 200 ] && [ "$top" -gt 200 ]; }
 wait_for 10 moved || fail "the log did not move: $(frame 'Message Log')"
 open_options
+options_id=$(xdotool search --onlyvisible --name '^Options$' | head -n 1)
+xdotool windowmove "$options_id" 150 120
+aside() { read -r left top _ <<<"$(frame Options)"; [ "$left" -lt 200 ]; }
+wait_for 10 aside || fail "the options did not move: $(frame Options)"
 xdotool key Return
 settle "$bar"
+# Opened again, they come up where he put them, and stay there through Cancel.
+open_options
+read -r left top _ <<<"$(frame Options)"
+[ "$left $top" = "$(stored 9)" ] || fail "the options came up at $left $top, not where Bob put them ($(stored 9))"
+cancel_stays "$left $top" open_options "$bar"
 
-# stored N: the place Bob's configuration keeps for window N, "left top".
-stored() {
-  local ini="$XDG_CONFIG_HOME/kestrava/settings.ini" x y
-  x=$(sed -n "s/^configs\\\\bob\\\\window${1}x=//p" "$ini")
-  y=$(sed -n "s/^configs\\\\bob\\\\window${1}y=//p" "$ini")
-  echo "$x $y"
-}
 kept_windows=("1:Message Log" "2:Starbase Status" "3:Damage Report" "4:$bar" "5:Library Computer"
   "6:Zarvoni Ships" "7:Galactic Record" "8:General Status Report" "10:Status" "11:Short Range Scan")
 declare -A layout
@@ -296,9 +309,18 @@ for entry in "${kept_windows[@]}"; do
 done
 quit_game
 
+# At the next start the options come up centred again until Bob's game puts them where he
+# kept them, hidden; there they come up, and stay through Cancel.
 start_game
+open_menu_options
+cancel_options
+settle "$menu"
 new_game Bob
 sleep 1
+open_options
+read -r left top _ <<<"$(frame Options)"
+[ "$left $top" = "$(stored 9)" ] || fail "the options came up at $left $top, Bob's layout keeps them at $(stored 9)"
+cancel_stays "$(stored 9)" open_options "$bar"
 for entry in "${kept_windows[@]}"; do
   n=${entry%%:*} title=${entry#*:}
   box=$(frame "$title") || fail "the window \"$title\" is not shown"

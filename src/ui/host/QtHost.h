@@ -257,6 +257,8 @@ private:
     // True while a window waits (PumpWhileWaiting) at the innermost level and `w` is another:
     // the only window that may act then is the one that waits.
     bool WaitingElsewhere(const QWidget* w) const;
+    // Where a window's frame stands (or will stand, for one not framed yet).
+    QPoint FramePlace(const QWidget* w) const;
     // A notice or question in the game's own message window or the platform's box.
     int Ask(const std::string& prompt, long style, bool ownDialog);
 
