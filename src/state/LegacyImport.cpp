@@ -67,7 +67,7 @@ void ImportIniSettings(Game& g, const std::string& config) {
                 at.Height = PixelsToTwips(ReadLegacyValue(g, config, "Window1H"));
             }
         }
-        PlaceStoredWindows(g, stored, kLegacyWindows);
+        PlaceStoredWindows(g, stored, kLegacyWindows, true);
     }
 
     ApplyStoredOptionTexts(g, v);

@@ -73,7 +73,7 @@ public:
     void FocusCommandBar() override {}
     void EndProgram() override {}
     std::optional<FormPlace> PlaceOf(Form) override { return std::nullopt; }
-    void PlaceForm(Form, long, long, long, long) override {}
+    void PlaceForm(Form, long, long, long, long, bool) override {}
 
     int SoundDeviceCount() override { return 0; }
     void PlaySoundFile(const std::string&, int) override {}

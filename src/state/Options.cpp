@@ -102,7 +102,7 @@ void ApplyColorText(Long& color, const std::string& text) {
     color = CLng(v);
 }
 
-void PlaceStoredWindows(Game& g, const StoredPlaces& stored, int last) {
+void PlaceStoredWindows(Game& g, const StoredPlaces& stored, int last, bool players) {
     const ScreenArea area = g.host.FreeAreaTwips();
     for (int n = 1; n <= last && n <= kSavedWindows; ++n) {
         const Form form = FormTable(n);
@@ -128,7 +128,7 @@ void PlaceStoredWindows(Game& g, const StoredPlaces& stored, int last) {
         if (at.left + at.outerWidth > area.right) at.left = area.right - at.outerWidth;
         if (at.top + at.outerHeight > area.bottom) at.top = area.bottom - at.outerHeight;
         if (given || at.left != now->left || at.top != now->top || at.width != now->width || at.height != now->height)
-            g.host.PlaceForm(form, at.left, at.top, at.width, at.height);
+            g.host.PlaceForm(form, at.left, at.top, at.width, at.height, players && given);
     }
 }
 
@@ -188,7 +188,8 @@ void LoadSettings(Game& g, const std::string& config, bool applyBackground) {
     // store it, and read it from the store.
     std::vector<std::string> v(17);
     v[0] = read(kKeys[0]);
-    if (v[0] == kNotUsed) {
+    const bool made = v[0] == kNotUsed;
+    if (made) {
         ImportIniSettings(g, config);
         SaveSettings(g, config);
         v[0] = read(kKeys[0]);
@@ -222,7 +223,11 @@ void LoadSettings(Game& g, const std::string& config, bool applyBackground) {
         // Every window in the corner and a log of no size: a set saved while no window had its
         // place. It holds no place of any window.
         if (allZero) stored = {};
-        PlaceStoredWindows(g, stored, kSavedWindows);
+        // A configuration's places are the player's layout. One made just now holds only where
+        // the windows stand (a legacy file's places are the player's, and its import has placed
+        // them), and the options window's copy puts each window back where it stood as the
+        // options came up.
+        PlaceStoredWindows(g, stored, kSavedWindows, !made && !IsOptionsCopy(config));
     }
 
     ApplyStoredOptionTexts(g, v.data());

@@ -93,8 +93,10 @@ void ApplyColorText(Long& color, const std::string& text);
 // Windows 1..last take the places stored for them (what is not stored stays as it is) and, found
 // or not, are kept whole on the desktop's free area: its left edge, its top, its right edge, its
 // bottom, in this order. A window that stands nowhere yet and has nothing stored is left to its
-// own rule.
-void PlaceStoredWindows(Game& g, const StoredPlaces& stored, int last);
+// own rule. With `players`, a stored place is the player's: the window stays at it, as where he
+// moved it, and its own rule no longer moves it; without, the windows are only put back where
+// they stood (the options window's Cancel), each still following its rule if it did.
+void PlaceStoredWindows(Game& g, const StoredPlaces& stored, int last, bool players);
 // The picture step of the background: loads the picture of an optPicture background and
 // reports one that cannot be read with the texts of keys before / after around the path.
 // True when no picture was needed or it loaded.

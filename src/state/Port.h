@@ -359,7 +359,10 @@ public:
     virtual std::optional<FormPlace> PlaceOf(Form form) = 0;
     // Moves a window's outer top-left corner to (left, top) twips, and gives its inside the width
     // and height (twips) where they differ from its own. A window that is not made is left alone.
-    virtual void PlaceForm(Form form, long left, long top, long width, long height) = 0;
+    // A place `kept` is the player's (his configuration keeps it): the window stays there, as
+    // where he moved it, and its own placement rule no longer moves it. Otherwise the window is
+    // only put back where it stood, and one that stood at its rule's place goes on following it.
+    virtual void PlaceForm(Form form, long left, long top, long width, long height, bool kept) = 0;
 };
 
 // Sound output.

@@ -4,7 +4,13 @@
 # used on one of 1366 × 768. At the first game under the name every game window stands whole on
 # the screen, its frame included (the report windows, which come up only after the places are
 # set, as much as the others), and the options window, never shown before, comes up with its
-# frame exactly where the configuration keeps it.
+# frame exactly where the configuration keeps it, and stays there through Cancel after Cancel.
+# Then a second name: the options, centred as they first come up, do not move either when
+# cancelled; the player moves the log over where the scan stands and the options aside and keeps
+# the layout with the options' OK (the options then come up there, and stay through Cancel); at
+# the next start of the program, a new game under the name brings every window back exactly
+# where the layout keeps it, none moved round another when the reports come up, and the options,
+# placed there while hidden, come up there and stay through Cancel.
 #
 #   window-places.sh GAME SCRATCH
 # GAME: the kestrava program; SCRATCH: a folder of the build that the test may empty and use
@@ -112,13 +118,13 @@ wm_pid=$!
 wm_ready() { xdotool get_num_desktops >/dev/null 2>&1; }
 wait_for 30 wm_ready || fail "openbox did not start: $(cat "$scratch/openbox.log")"
 
-"$game" /NOPIC /FAST >"$scratch/game.log" 2>&1 &
-game_pid=$!
-
 active() { xdotool getactivewindow getwindowname 2>/dev/null || echo "(none)"; }
 is_active() { [ "$(active)" = "$1" ]; }
 alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended"; }
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 notice_re='^Kestrava( for Windows 9x)?$'
+menu="Kestrava - Main Menu"
+bar="Commands"
 
 # settle WINDOW: waits until WINDOW is the active window and stays so for a while, answering
 # the game's notices with Return meanwhile.
@@ -154,16 +160,89 @@ frame() {
   echo "$((x - ${l:-0})) $((y - ${t:-0})) $((x + w + ${r:-0})) $((y + h + ${b:-0}))"
 }
 
+# The program started, up to its main menu.
+start_game() {
+  "$game" /NOPIC /FAST >>"$scratch/game.log" 2>&1 &
+  game_pid=$!
+  wait_for 90 is_active "$menu" || fail "the main menu did not come up (active: \"$(active)\")"
+  settle "$menu"
+}
+
+# new_game NAME: a first game under the name, from the main menu's panel.
+new_game() {
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$1"
+  xdotool key alt+g
+  sleep 0.5
+  xdotool key n
+  settle "$bar"
+}
+
+# The program ended from the command bar's game menu, the game not saved.
+quit_game() {
+  xdotool key g
+  sleep 0.5
+  xdotool key q
+  wait_for 30 ended_or_asked || fail "the game did not end nor ask (active: \"$(active)\")"
+  if ! ended; then
+    xdotool key n
+    wait_for 30 ended || fail "the game did not end"
+  fi
+  wait "$game_pid" 2>/dev/null
+  game_pid=''
+}
+ended_or_asked() { ended || [[ $(active) =~ $notice_re ]]; }
+
+# The options from the command bar's game menu, or from the main menu's (where they are modal).
+open_options() {
+  xdotool key g
+  sleep 0.5
+  xdotool key o
+  settle "Options"
+}
+open_menu_options() {
+  xdotool key alt+g
+  sleep 0.5
+  xdotool key o
+  settle "Options"
+}
+
+# The options' Cancel, pressed with the keys: the options open with the keys on the page tabs,
+# and Cancel is the last stop of Tab but one (before Apply).
+cancel_options() {
+  xdotool key shift+Tab
+  sleep 0.2
+  xdotool key shift+Tab
+  sleep 0.2
+  xdotool key Return
+}
+
+# cancel_stays WHERE OPEN BACK: the options, open with their frame at WHERE ("left top"),
+# cancelled (back to the window BACK) and opened again by OPEN twice, come up there each time.
+cancel_stays() {
+  local at=$1 open=$2 back=$3 i left top
+  for i in 1 2; do
+    cancel_options
+    settle "$back"
+    "$open"
+    read -r left top _ <<<"$(frame Options)"
+    [ "$left $top" = "$at" ] || fail "the options, cancelled and opened again ($i), stand at $left $top, not at $at"
+  done
+  cancel_options
+  settle "$back"
+}
+
+# stored N: the place Bob's configuration keeps for window N, "left top".
+stored() {
+  local ini="$XDG_CONFIG_HOME/kestrava/settings.ini" x y
+  x=$(sed -n "s/^configs\\\\bob\\\\window${1}x=//p" "$ini")
+  y=$(sed -n "s/^configs\\\\bob\\\\window${1}y=//p" "$ini")
+  echo "$x $y"
+}
+
 # ---- Ann's first game on the shorter screen ---------------------------------------------------
-menu="Kestrava - Main Menu"
-bar="Commands"
-wait_for 90 is_active "$menu" || fail "the main menu did not come up (active: \"$(active)\")"
-settle "$menu"
-xdotool type --delay 30 Ann
-xdotool key alt+g
-sleep 0.5
-xdotool key n
-settle "$bar"
+start_game
+new_game Ann
 
 for title in "Message Log" "$bar" "Library Computer" "Short Range Scan" "Galactic Record" "Status" \
   "Starbase Status" "Damage Report" "Zarvoni Ships" "General Status Report"; do
@@ -175,15 +254,81 @@ for title in "Message Log" "$bar" "Library Computer" "Short Range Scan" "Galacti
   fi
 done
 
-# The options from the command bar's game menu: they come up where the configuration keeps them.
-xdotool key g
-sleep 0.5
-xdotool key o
-settle "Options"
+# The options from the command bar's game menu: they come up where the configuration keeps them,
+# and stay there through Cancel.
+open_options
 read -r left top _ <<<"$(frame Options)"
 [ "$left,$top" = "$options_x,$options_y" ] \
   || fail "the options window came up with its frame at $left,$top, not at $options_x,$options_y"
-xdotool key Escape
-settle "$bar"
+cancel_stays "$options_x $options_y" open_options "$bar"
+quit_game
 
-echo "passed: every game window stands whole on the screen, the options window at its place"
+# ---- Bob's layout, kept with the options' OK and back at the next start -----------------------
+start_game
+# Opened from the main menu, never shown before in this run, the options come up centred, and
+# stay there through Cancel, also when opened from the command bar in Bob's first game.
+open_menu_options
+read -r left top _ <<<"$(frame Options)"
+echo "the options first came up at $left,$top"
+centred="$left $top"
+cancel_stays "$centred" open_menu_options "$menu"
+new_game Bob
+open_options
+read -r left top _ <<<"$(frame Options)"
+[ "$left $top" = "$centred" ] || fail "the options came up at $left $top in the game, not where they stood ($centred)"
+cancel_stays "$centred" open_options "$bar"
+
+# The player drags the log down over where the scan stands, and the options aside, and keeps
+# the layout.
+log_id=$(xdotool search --onlyvisible --name '^Message Log$' | head -n 1)
+xdotool windowmove "$log_id" 300 230
+moved() { read -r left top _ <<<"$(frame 'Message Log')"; [ "$left" -gt 200 ] && [ "$top" -gt 200 ]; }
+wait_for 10 moved || fail "the log did not move: $(frame 'Message Log')"
+open_options
+options_id=$(xdotool search --onlyvisible --name '^Options$' | head -n 1)
+xdotool windowmove "$options_id" 150 120
+aside() { read -r left top _ <<<"$(frame Options)"; [ "$left" -lt 200 ]; }
+wait_for 10 aside || fail "the options did not move: $(frame Options)"
+xdotool key Return
+settle "$bar"
+# Opened again, they come up where he put them, and stay there through Cancel.
+open_options
+read -r left top _ <<<"$(frame Options)"
+[ "$left $top" = "$(stored 9)" ] || fail "the options came up at $left $top, not where Bob put them ($(stored 9))"
+cancel_stays "$left $top" open_options "$bar"
+
+kept_windows=("1:Message Log" "2:Starbase Status" "3:Damage Report" "4:$bar" "5:Library Computer"
+  "6:Zarvoni Ships" "7:Galactic Record" "8:General Status Report" "10:Status" "11:Short Range Scan")
+declare -A layout
+for entry in "${kept_windows[@]}"; do
+  n=${entry%%:*} title=${entry#*:}
+  box=$(frame "$title") || fail "the window \"$title\" is not shown"
+  read -r left top _ <<<"$box"
+  [ "$(stored "$n")" = "$left $top" ] || fail "\"$title\" stands at $left $top, Bob's layout keeps $(stored "$n")"
+  layout[$n]="$left $top"
+done
+quit_game
+
+# At the next start the options come up centred again until Bob's game puts them where he
+# kept them, hidden; there they come up, and stay through Cancel.
+start_game
+open_menu_options
+cancel_options
+settle "$menu"
+new_game Bob
+sleep 1
+open_options
+read -r left top _ <<<"$(frame Options)"
+[ "$left $top" = "$(stored 9)" ] || fail "the options came up at $left $top, Bob's layout keeps them at $(stored 9)"
+cancel_stays "$(stored 9)" open_options "$bar"
+for entry in "${kept_windows[@]}"; do
+  n=${entry%%:*} title=${entry#*:}
+  box=$(frame "$title") || fail "the window \"$title\" is not shown"
+  read -r left top _ <<<"$box"
+  echo "$title: $left,$top"
+  [ "$left $top" = "${layout[$n]}" ] \
+    || fail "at the next start \"$title\" stands at $left $top, not where Bob left it (${layout[$n]})"
+done
+
+echo "passed: every game window stands whole on the screen, the options window at its place through" \
+  "Cancel, and a layout kept under a name comes back whole at the next start"

@@ -113,6 +113,25 @@ TEST(OptionSettings, RoundTripThroughTheStore) {
     EXPECT_FALSE(b.host.Saw("notice:<KVMAIN0069>"));
 }
 
+// The places a stored configuration gives are the player's, for the windows to keep; the options
+// window's copy ("Temp" in any letters) and a configuration made at this very load only put the
+// windows back where they stand.
+TEST(OptionSettings, OnlyAStoredConfigurationsPlacesAreThePlayers) {
+    const struct {
+        const char* loaded;
+        bool stored, players;
+    } cases[] = {{"Jane", true, true}, {"Temp", true, false}, {"tEMP", true, false}, {"Jane", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.loaded) + (c.stored ? " stored" : " made now"));
+        OptionsGame a;
+        a.StandWindows();
+        if (c.stored) SaveSettings(a.game, c.loaded);
+        LoadSettings(a.game, c.loaded, true);
+        EXPECT_EQ(a.host.Events("place:").size(), static_cast<size_t>(kSavedWindows));
+        EXPECT_EQ(a.host.kept.size(), c.players ? static_cast<size_t>(kSavedWindows) : 0u);
+    }
+}
+
 TEST(OptionSettings, GeneralKeepsNoWindowsOrReportsAndNamedNoConfigByName) {
     ScratchFolder dir;
     OptionsGame a(dir);

@@ -264,10 +264,12 @@ public:
         if (it == places.end()) return std::nullopt;
         return it->second;
     }
-    // "place:frmX:left,top:widthxheight", in pixels (the inside's size).
-    void PlaceForm(Form form, long left, long top, long width, long height) override {
+    // "place:frmX:left,top:widthxheight", in pixels (the inside's size); `kept` holds the windows
+    // given a place of the player's.
+    void PlaceForm(Form form, long left, long top, long width, long height, bool keep) override {
         Log(std::string("place:") + Name(form) + ":" + std::to_string(left / 15) + "," + std::to_string(top / 15) +
             ":" + std::to_string(width / 15) + "x" + std::to_string(height / 15));
+        if (keep) kept.insert(form);
         auto it = places.find(form);
         if (it == places.end()) return;
         FormPlace& p = it->second;
@@ -276,6 +278,7 @@ public:
         p.left = left, p.top = top, p.width = width, p.height = height;
         p.placed = true;
     }
+    std::set<Form> kept;
 
     // ---- Sound, clock, printer -----------------------------------------------------------
     int SoundDeviceCount() override { return soundDevices; }

@@ -16,8 +16,6 @@
 namespace kv {
 namespace {
 
-constexpr const char* kTemp = "Temp";
-
 OptionsDialogData& Dialog(Game& g) { return g.screens.options; }
 
 void ShowConfigName(Game& g) {
@@ -137,8 +135,8 @@ void OptionsLoad(Game& g) {
 
 void OptionsActivate(Game& g) {
     ShowConfigName(g);
-    SaveSettings(g, kTemp);
-    SaveLibOptions(g, kTemp);
+    SaveSettings(g, kOptionsCopy);
+    SaveLibOptions(g, kOptionsCopy);
 }
 
 void OptionsCommand(Game& g) {
@@ -161,8 +159,8 @@ void OptionsApply(Game& g) { ApplySettings(g); }
 void OptionsCancel(Game& g) {
     // The library options are their own dialog's: the copy is brought up to date so that the
     // reload leaves them as they are.
-    SaveLibOptions(g, kTemp);
-    LoadSettings(g, kTemp, true);
+    SaveLibOptions(g, kOptionsCopy);
+    LoadSettings(g, kOptionsCopy, true);
     UpdateInfoButton(g);
     Dialog(g).txtCustomEnabled = g.options.optCustom;
     if (g.st.GameRunning) ShowReports(g);

@@ -171,6 +171,8 @@ private:
 
 // The property of a game window that has stood on the desktop or has a place from the settings.
 constexpr const char* kHasPlace = "kvHasPlace";
+// The property of a game window placed by its inside: where the host put its inside.
+constexpr const char* kPlacedInside = "kvPlacedInside";
 
 // Marks a window that has been shown.
 class PlaceWatch : public QObject {
@@ -716,9 +718,10 @@ std::optional<FormPlace> QtHost::PlaceOf(Form form) {
     QSize shown = w->size();
     if (!w->isVisible() && !w->testAttribute(Qt::WA_Resized) && w->sizeHint().isValid())
         shown = w->sizeHint().expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+    const QPoint at = FramePlace(w);
     FormPlace p;
-    p.left = w->x() * 15L;
-    p.top = w->y() * 15L;
+    p.left = at.x() * 15L;
+    p.top = at.y() * 15L;
     p.width = w->width() * 15L;
     p.height = w->height() * 15L;
     p.outerWidth = (shown.width() + frame.left() + frame.right()) * 15L;
@@ -727,10 +730,11 @@ std::optional<FormPlace> QtHost::PlaceOf(Form form) {
     return p;
 }
 
-void QtHost::PlaceForm(Form form, long left, long top, long width, long height) {
+void QtHost::PlaceForm(Form form, long left, long top, long width, long height, bool kept) {
     QWidget* w = FormWindow(form);
     if (!w) return;
     w->setProperty(kHasPlace, true);
+    if (kept) arranger_->Keep(form);
     const QSize size(static_cast<int>(width / 15), static_cast<int>(height / 15));
     if (!size.isEmpty() && size != w->size())
         w->resize(size);
@@ -739,19 +743,49 @@ void QtHost::PlaceForm(Form form, long left, long top, long width, long height) 
         // its frame, and its title bar would stand where its top edge belongs.
         w->adjustSize();
     const QPoint at(static_cast<int>(left / 15), static_cast<int>(top / 15));
-    if (at != w->pos()) w->move(at);
+    if (at == FramePlace(w)) return;
+    // A window not made yet takes the place for its frame's; a window shown with its frame moves
+    // its frame there. One made that is hidden or not framed yet is placed by its inside: moved,
+    // it may come up with its inside where its frame belongs, a title bar off its place.
+    if (!w->testAttribute(Qt::WA_WState_Created) || (w->isVisible() && !OwnFrame(w).isNull())) {
+        w->move(at);
+        return;
+    }
+    const QMargins frame = FrameOf(w);
+    const QPoint inside = at + QPoint(frame.left(), frame.top());
+    w->setGeometry(QRect(inside, w->size()));
+    w->setProperty(kPlacedInside, inside);
+}
+
+// Until the desktop has framed it (again), a window that the host placed by its inside stands by
+// its inside: its frame's place is the inside's less the frame it will have. Every other window
+// stands where Qt has it, by its frame, or for the frame to take when there is none yet.
+QPoint QtHost::FramePlace(const QWidget* w) const {
+    const QVariant inside = w->property(kPlacedInside);
+    if (inside.isValid() && inside.toPoint() == w->geometry().topLeft() && OwnFrame(w).isNull()) {
+        const QMargins frame = FrameOf(w);
+        return inside.toPoint() - QPoint(frame.left(), frame.top());
+    }
+    return w->pos();
 }
 
 // A window not shown yet has no frame of its own: kept on the screen by its bare size, it would
-// come up with its lower edge off the screen by the height of its title bar.
+// come up with its lower edge off the screen by the height of its title bar. It borrows the frame
+// of a framed game window of its own kind where there is one: a desktop gives a window the player
+// can resize a grip along its lower edge, which one of a fixed size has not.
 QMargins QtHost::FrameOf(const QWidget* w) const {
     if (w->windowFlags() & Qt::FramelessWindowHint) return {};
     if (const QMargins m = OwnFrame(w); !m.isNull()) return m;
-    for (const auto& [form, other] : forms_) {
-        if (!other || other == w || (other->windowFlags() & Qt::FramelessWindowHint)) continue;
-        if (const QMargins m = OwnFrame(other); !m.isNull()) return m;
+    auto fixed = [](const QWidget* x) { return x->minimumSize() == x->maximumSize(); };
+    QMargins other;
+    for (const auto& [form, o] : forms_) {
+        if (!o || o == w || (o->windowFlags() & Qt::FramelessWindowHint)) continue;
+        const QMargins m = OwnFrame(o);
+        if (m.isNull()) continue;
+        if (fixed(o) == fixed(w)) return m;
+        if (other.isNull()) other = m;
     }
-    return {};
+    return other;
 }
 
 // ---- Sound ---------------------------------------------------------------------------------------

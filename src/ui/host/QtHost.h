@@ -111,6 +111,9 @@ public:
     // The window's placement rule: run now, and again once the desktop has framed the windows
     // (WindowArranger).
     void PlaceBy(Form form, QWidget* window, std::function<void()> place);
+    // The desktop's frame around a window: its own once the desktop has framed it, else the frame
+    // of a game window it has framed, one of its kind where there is one.
+    QMargins FrameOf(const QWidget* w) const;
     // Places the windows again by their rules now (each is done by itself once new windows are framed).
     void ArrangeWindows() { arranger_->ArrangeNow(); }
     int WindowsArranged() const { return arranger_->Arranged(); }
@@ -215,7 +218,7 @@ public:
     void FocusCommandBar() override;
     void EndProgram() override;
     std::optional<FormPlace> PlaceOf(Form form) override;
-    void PlaceForm(Form form, long left, long top, long width, long height) override;
+    void PlaceForm(Form form, long left, long top, long width, long height, bool kept) override;
 
     // ---- Sound ----------------------------------------------------------------------------
     int SoundDeviceCount() override;
@@ -254,9 +257,8 @@ private:
     // True while a window waits (PumpWhileWaiting) at the innermost level and `w` is another:
     // the only window that may act then is the one that waits.
     bool WaitingElsewhere(const QWidget* w) const;
-    // The desktop's frame around a window: its own once the desktop has framed it, else the frame
-    // of a game window it has framed.
-    QMargins FrameOf(const QWidget* w) const;
+    // Where a window's frame stands (or will stand, for one not framed yet).
+    QPoint FramePlace(const QWidget* w) const;
     // A notice or question in the game's own message window or the platform's box.
     int Ask(const std::string& prompt, long style, bool ownDialog);
 

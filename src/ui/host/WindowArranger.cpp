@@ -84,9 +84,17 @@ WindowArranger::WindowArranger() {
 }
 
 void WindowArranger::Add(Form form, QWidget* window, std::function<void()> place) {
-    Rule& rule = rules_[form] = Rule{window, std::move(place), {}, false};
+    Rule& rule = rules_[form] = Rule{window, std::move(place), {}};
     window->installEventFilter(this);
     Place(rule, StandingBefore(form));
+}
+
+void WindowArranger::Keep(Form form) {
+    if (auto it = rules_.find(form); it != rules_.end()) it->second.kept = true;
+}
+
+bool WindowArranger::FollowsRule(const Rule& rule) {
+    return rule.window && !rule.kept && rule.window->pos() == rule.placedAt;
 }
 
 std::vector<StandingWindow> WindowArranger::StandingBefore(Form form) const {
@@ -114,7 +122,7 @@ void WindowArranger::ArrangeNow() {
     std::sort(turns.begin(), turns.end());
     for (const auto& [turn, form] : turns) {
         Rule& rule = rules_[form];
-        if (rule.window && rule.window->pos() == rule.placedAt) Place(rule, StandingBefore(form));
+        if (FollowsRule(rule)) Place(rule, StandingBefore(form));
     }
     KeepAboveReports();
 }
@@ -129,7 +137,7 @@ void WindowArranger::KeepAboveReports() {
     const bool raise = QApplication::activeModalWidget() == nullptr;
     for (auto& [report, r] : rules_) {
         r.beneath = false;
-        if (!GivesWay(report) || !r.window || !r.window->isVisible() || r.window->pos() != r.placedAt) continue;
+        if (!GivesWay(report) || !FollowsRule(r) || !r.window->isVisible()) continue;
         for (auto& [form, w] : rules_) {
             if (GivesWay(form) || !w.window || !w.window->isVisible()) continue;
             if (CoveredArea(OuterBox(r.window), OuterBox(w.window)) == 0) continue;

@@ -7,8 +7,8 @@
 // window placed beside another one short by that one's frame. Each window keeps the place its
 // rule gives while that place is free of the windows placed before it; otherwise it takes the
 // nearest free place, and where the desktop has none the report windows are the ones covered. A
-// window moved since its rule last placed it (by the player, or to the place the settings keep
-// for it) stays where it is.
+// window moved since its rule last placed it, or placed where the player's configuration keeps
+// it (Keep), stays where it is.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -51,6 +51,9 @@ public:
     WindowArranger();
     // Places `window` by its rule now, and again whenever the windows are arranged.
     void Add(Form form, QWidget* window, std::function<void()> place);
+    // The window stands where the player keeps it (his configuration placed it there): as one he
+    // moved, it stays, and its rule no longer places it.
+    void Keep(Form form);
     // Runs the rule of every window still where its rule put it, in an order that places a window
     // after those it stands against and the report windows last, and moves each to its nearest
     // free place on the desktop. Done by itself each time windows shown for the first time have
@@ -70,10 +73,13 @@ private:
         QPointer<QWidget> window;
         std::function<void()> place;
         QPoint placedAt;
+        bool kept = false;
         bool shown = false;
         bool beneath = false;
     };
     void Place(Rule& rule, const std::vector<StandingWindow>& standing);
+    // Still where its rule put it, and not kept by the player.
+    static bool FollowsRule(const Rule& rule);
     // The game windows a report placed over them stay above it.
     void KeepAboveReports();
     // The windows a window placed in `form`'s turn stands clear of: those placed before it, the

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "screens/main/OptionsDialog.h"
 #include "state/Numeric.h"
@@ -439,14 +440,29 @@ void frmOptions::showEvent(QShowEvent* e) {
     Form_Activate();
 }
 
-void frmOptions::Form_Activate() {
-    // Centred once, when it first comes up, unless the settings gave it a place before; later it
-    // comes up where the player left it. Placed before the copy for Cancel is taken, which keeps
-    // where the dialog stands.
-    if (!centred_) {
+// Centred once, as it first comes up, unless the settings gave it a place before; later it comes
+// up where the player left it. Centred before the desktop makes its window, the place is its
+// frame's from the start, as a place from the settings is, and the copy for Cancel taken as it
+// comes up keeps where the frame stands. (Centred once shown, the window would stand by its
+// inside until the desktop framed it, and Cancel would put the frame where the inside stood: a
+// title bar lower.)
+void frmOptions::setVisible(bool visible) {
+    if (visible && !centred_ && !isVisible()) {
         centred_ = true;
-        if (!testAttribute(Qt::WA_Moved)) CentreOnDesktop(this);
+        if (!testAttribute(Qt::WA_Moved)) CentreByFrame();
     }
+    QDialog::setVisible(visible);
+}
+
+void frmOptions::CentreByFrame() {
+    if (!testAttribute(Qt::WA_Resized)) adjustSize();  // the size it comes up with
+    const QRect area = DesktopArea();
+    const QSize outer = size().grownBy(host_.FrameOf(this));
+    const QPoint centred = area.center() - QRect(QPoint(), outer).center();
+    move(std::max(area.left(), centred.x()), std::max(area.top(), centred.y()));
+}
+
+void frmOptions::Form_Activate() {
     OptionsActivate(g_);
     Show();
 }

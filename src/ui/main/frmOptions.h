@@ -85,6 +85,8 @@ public:
     QPushButton* cmdAll;
     QPushButton *cmdOK, *cmdCancel, *cmdApply;
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -93,6 +95,8 @@ private:
     void Do(const std::function<void()>& handler);
     // After a box or a file dialog the focus goes back to the tab strip, while the pages take input.
     void FocusFirstPage();
+    // Centres the window's frame on the desktop, by the frame the desktop will give it.
+    void CentreByFrame();
     Game& g_;
     QtHost& host_;
     bool centred_ = false;  // centred on its first showing

@@ -2,7 +2,9 @@
 // options window offscreen: a configuration made under a new name keeps where each window stands,
 // so that the next load under the name finds the windows there and not piled in the corner (also
 // after a set that an earlier save left with every window in the corner); places kept on a taller
-// screen come back whole on a shorter one, as does a window kept nowhere that stands off it.
+// screen come back whole on a shorter one, as does a window kept nowhere that stands off it; a
+// layout kept under a name comes back at the next start with no window moved round another, and
+// the options' Cancel leaves each window to its rule.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -225,6 +227,66 @@ TEST(WindowPlaces, PlacesKeptOnATallerScreenComeBackWholeOnAShorterOne) {
         low.ExpectWholeOnTheDesktop();
         low.mg.Click(Form::frmOptions, "cmdCancel");
     }
+}
+
+// The player's layout under his name comes back at the next start as he left it. He moved the log
+// down into the middle, over where the scan and the computer panel stood, and kept it with the
+// options' OK; the other windows stayed where their rules had put them. At the next start, a new
+// game under the name puts every window back where the configuration keeps it, and none moves
+// when the report windows come up: the scan and the computer panel do not go round the log, nor
+// the galactic record under a report.
+TEST(WindowPlaces, ALayoutKeptUnderANameComesBackAtTheNextStartWithNoWindowMoved) {
+    std::map<std::string, std::string> kept;
+    {
+        PlacesGame first;
+        first.StartOn(Desktop(1024, 768));
+        first.ConfigurationsByName();
+        first.NewGameAs("Ann");
+        first.Window(Form::frmOutput)->move(299, 230);
+        first.mg.Choose(Form::frmCommands, "mnuOptions");
+        first.mg.Click(Form::frmOptions, "cmdOK");
+        for (const auto& [key, value] : first.mg.settings.GetAllSettings(kConfigsApp, "Ann"))
+            if (key.rfind("Window", 0) == 0) kept[key] = value;
+        ASSERT_EQ(kept["Window1X"], "299");
+    }
+    PlacesGame next;
+    next.Store("Ann", kept);
+    next.StartOn(Desktop(1024, 768));
+    next.NewGameAs("Ann");
+    next.mg.host.ArrangeWindows();
+    for (int n = 1; n <= kSavedWindows; ++n) {
+        const Form form = FormTable(n);
+        const std::string x = next.Stored("Ann", n, 'X'), y = next.Stored("Ann", n, 'Y');
+        if (x == kNotUsed || form == Form::frmOptions) continue;
+        const QPoint at = next.Window(form)->pos();
+        ASSERT_TRUE(next.Window(form)->isVisible()) << Name(form);
+        EXPECT_EQ(at, QPoint(std::stoi(x), std::stoi(y))) << Name(form) << " at " << at.x() << "," << at.y();
+    }
+    // The windows that stood clear of each other in the layout kept still do.
+    const WindowBox galaxy = OuterBox(next.Window(Form::frmGalaxy));
+    for (Form report : {Form::frmDamageReport, Form::frmGeneralReport, Form::frmZarvoniReport, Form::frmBaseReport})
+        EXPECT_EQ(CoveredArea(galaxy, OuterBox(next.Window(report))), 0) << Name(report);
+    next.ExpectWholeOnTheDesktop();
+}
+
+// The options' Cancel puts every window back where it stood as they came up, and a window that
+// stood where its rule put it goes on following its rule, as does every window of a configuration
+// made at this game: a command bar of three to a row, set afterwards, moves the scan and the
+// computer panel out of its way.
+TEST(WindowPlaces, AfterTheOptionsCancelTheWindowsStillFollowTheirRules) {
+    PlacesGame p;
+    p.StartOn(Desktop(1024, 768));
+    p.ConfigurationsByName();
+    p.NewGameAs("Ann");
+    const std::map<int, QPoint> before = p.Places();
+    p.mg.Choose(Form::frmCommands, "mnuOptions");
+    p.mg.Click(Form::frmOptions, "cmdCancel");
+    EXPECT_EQ(p.Places(), before);
+    p.Act([&] { ApplyCommandBar(p.g, 3); });
+    p.mg.host.ArrangeWindows();
+    const WindowBox bar = OuterBox(p.Window(Form::frmCommands));
+    for (Form form : {Form::frmSRS, Form::frmCOM, Form::frmOutput, Form::frmInfo})
+        EXPECT_EQ(CoveredArea(bar, OuterBox(p.Window(form))), 0) << Name(form);
 }
 
 }  // namespace
