@@ -20,22 +20,9 @@ set -uo pipefail
 game=$(realpath "${1:?the game program}")
 scratch=$(realpath -m "${2:?a scratch folder}")
 
-for tool in Xvfb openbox xdotool xwininfo xprop; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is not installed (tools/setup-packages test installs it)" >&2
-    exit 1
-  fi
-done
-
-rm -rf "$scratch"
-mkdir -p "$scratch/home/.config/kestrava" "$scratch/home/.local/share" "$scratch/home/.cache" "$scratch/run"
-chmod 700 "$scratch/run"
-export HOME="$scratch/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-export XDG_RUNTIME_DIR="$scratch/run"
-unset XDG_DESKTOP_DIR WAYLAND_DISPLAY SESSION_MANAGER
-export QT_QPA_PLATFORM=xcb
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+. "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/desktop.sh"
+desktop_tools Xvfb openbox xdotool xwininfo xprop
+desktop_home
 
 # The language is chosen, configurations by name are on, and Ann's configuration holds the
 # places her windows had on the taller screen (pixels, each window's frame at its top-left):
@@ -72,51 +59,9 @@ configs\\ann\\window10x=0
 configs\\ann\\window10y=923
 EOF
 
-xvfb_pid='' wm_pid='' game_pid=''
-stop() {
-  local pid
-  for pid in "$game_pid" "$wm_pid" "$xvfb_pid"; do
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  done
-  return 0
-}
-trap stop EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  if command -v import >/dev/null 2>&1; then
-    import -window root "$scratch/failure.png" 2>/dev/null && echo "the screen: $scratch/failure.png" >&2
-  fi
-  echo "--- the game's output (last lines)" >&2
-  tail -n 20 "$scratch/game.log" >&2
-  exit 1
-}
-
-# Waits for a condition (a command), polling, for at most $1 seconds.
-wait_for() {
-  local limit=$1 end
-  shift
-  end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
-
 # ---- The display, the window manager, the game ---------------------------------------------
 screen_w=1366 screen_h=768
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-display_ready() { grep -q '^[0-9][0-9]*$' "$scratch/display" 2>/dev/null; }
-wait_for 30 display_ready || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=":$(cat "$scratch/display")"
-echo "display $DISPLAY"
-
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() { xdotool get_num_desktops >/dev/null 2>&1; }
-wait_for 30 wm_ready || fail "openbox did not start: $(cat "$scratch/openbox.log")"
+desktop_start ${screen_w}x${screen_h}
 
 active() { xdotool getactivewindow getwindowname 2>/dev/null || echo "(none)"; }
 is_active() { [ "$(active)" = "$1" ]; }
