@@ -132,53 +132,39 @@ TEST(OptionSettings, OnlyAStoredConfigurationsPlacesAreThePlayers) {
     }
 }
 
+// "General" in other letters is "General" too (a player who types "general" with configurations
+// by name): it keeps "ConfigByName" and no window places or reports.
 TEST(OptionSettings, GeneralKeepsNoWindowsOrReportsAndNamedNoConfigByName) {
-    ScratchFolder dir;
-    OptionsGame a(dir);
-    a.game.options = SomeOptions();
-    a.game.options.chkNameConfig = 1;
-    a.StandWindows();
-    SaveSettings(a.game, "General");
-    SaveSettings(a.game, "Jane");
-    auto keys = [&](const std::string& config) {
-        std::vector<std::string> k;
-        for (const auto& [key, value] : a.settings.GetAllSettings(kConfigsApp, config)) k.push_back(key);
-        return k;
-    };
-    EXPECT_EQ(keys("General").size(), 17u);
-    EXPECT_EQ(a.Get("General", "ConfigByName"), "True");
-    EXPECT_EQ(a.Get("General", "Reports"), kNotUsed);
-    EXPECT_EQ(a.Get("General", "Window1X"), kNotUsed);
-    EXPECT_EQ(keys("Jane").size(), 16u + 1u + 32u);
+    for (const auto& [saved, loaded] : {std::pair{"General", "General"}, std::pair{"general", "GENERAL"}}) {
+        SCOPED_TRACE(saved);
+        ScratchFolder dir;
+        OptionsGame a(dir);
+        a.game.options = SomeOptions();
+        a.game.options.chkNameConfig = 1;
+        a.StandWindows();
+        SaveSettings(a.game, saved);
+        SaveSettings(a.game, "Jane");
+        auto keys = [&](const std::string& config) {
+            std::vector<std::string> k;
+            for (const auto& [key, value] : a.settings.GetAllSettings(kConfigsApp, config)) k.push_back(key);
+            return k;
+        };
+        EXPECT_EQ(keys("General").size(), 17u);
+        EXPECT_EQ(a.Get("General", "ConfigByName"), "True");
+        EXPECT_EQ(a.Get("General", "Reports"), kNotUsed);
+        EXPECT_EQ(a.Get("General", "Window1X"), kNotUsed);
+        EXPECT_EQ(keys("Jane").size(), 16u + 1u + 32u);
 
-    // Loading "General" leaves the windows where they are and ignores stored geometry, even a
-    // window off the screen.
-    a.settings.SaveSetting(kConfigsApp, "General", "Window3X", "99");
-    OptionsGame b(a.settings);
-    b.StandWindows();
-    b.host.places[Form::frmDamageReport].top = 900 * 15;
-    LoadSettings(b.game, "General", true);
-    EXPECT_EQ(b.game.options.chkNameConfig, 1);
-    EXPECT_TRUE(b.host.Events("place:").empty());
-}
-
-// "General" in other letters is the configuration "General" (a player who types "general" with
-// configurations by name): it keeps "ConfigByName" and no window places or reports.
-TEST(OptionSettings, GeneralInOtherLettersIsGeneral) {
-    ScratchFolder dir;
-    OptionsGame a(dir);
-    a.game.options = SomeOptions();
-    a.game.options.chkNameConfig = 1;
-    a.StandWindows();
-    SaveSettings(a.game, "general");
-    EXPECT_EQ(a.Get("General", "ConfigByName"), "True");
-    EXPECT_EQ(a.Get("General", "Reports"), kNotUsed);
-    EXPECT_EQ(a.Get("General", "Window1X"), kNotUsed);
-    OptionsGame b(a.settings);
-    b.StandWindows();
-    LoadSettings(b.game, "GENERAL", true);
-    EXPECT_EQ(b.game.options.chkNameConfig, 1);
-    EXPECT_TRUE(b.host.Events("place:").empty());
+        // Loading "General" leaves the windows where they are and ignores stored geometry, even a
+        // window off the screen.
+        a.settings.SaveSetting(kConfigsApp, "General", "Window3X", "99");
+        OptionsGame b(a.settings);
+        b.StandWindows();
+        b.host.places[Form::frmDamageReport].top = 900 * 15;
+        LoadSettings(b.game, loaded, true);
+        EXPECT_EQ(b.game.options.chkNameConfig, 1);
+        EXPECT_TRUE(b.host.Events("place:").empty());
+    }
 }
 
 // A configuration made under a new name keeps where each window stands, not the corner: at the
