@@ -36,6 +36,13 @@ struct TempGame {
     void Store(const std::string& key, const std::string& value) {
         settings.SaveSetting(kTempSavesApp, game.st.ConfigName, key, value);
     }
+    // A copy of one line of game and one line of log, as the game keeps it while it runs.
+    void StoreOneLineCopy(const std::string& gameLine, const std::string& logLine) {
+        Store("KVWLines", "1");
+        Store("KVW1", gameLine);
+        Store("LOGLines", "1");
+        Store("LOG1", Cp1252ToUtf8(FlipSavedBytes(logLine)));
+    }
     CountingStore settings;
     test::RecordingHost host;
     SeededRandom rng;
@@ -148,10 +155,7 @@ std::set<std::string> FilesIn(const std::string& folder) {
 TEST(TempSaves, TheRestoredPairStandsUnderTheNameAsSpelledNow) {
     ScratchFolder dir;
     TempGame t(dir, "ann");
-    t.Store("KVWLines", "1");
-    t.Store("KVW1", "new game");
-    t.Store("LOGLines", "1");
-    t.Store("LOG1", Cp1252ToUtf8(FlipSavedBytes("new log")));
+    t.StoreOneLineCopy("new game", "new log");
     std::filesystem::create_directories(dir.Saves());
     savetest::WriteAll(dir.Saves() + "ann Temp.KVW", "old game");
     savetest::WriteAll(dir.Saves() + "Ann Temp.LOG", "old log\r\n");
@@ -180,10 +184,7 @@ TEST(TempSaves, APairNotWrittenWholeUnderTheNewSpellingLeavesTheOldOneWhole) {
         SCOPED_TRACE(c.what);
         ScratchFolder dir;
         TempGame t(dir, "ANN");
-        t.Store("KVWLines", "1");
-        t.Store("KVW1", "new game");
-        t.Store("LOGLines", "1");
-        t.Store("LOG1", Cp1252ToUtf8(FlipSavedBytes("new log")));
+        t.StoreOneLineCopy("new game", "new log");
         std::filesystem::create_directories(dir.Saves());
         savetest::WriteAll(dir.Saves() + "ann Temp.KVW", "old game");
         savetest::WriteAll(dir.Saves() + "ann Temp.LOG", "old log\r\n");
@@ -212,10 +213,7 @@ TEST(TempSaves, AGameFileFailingAtItsCloseLeavesTheOldPairWhole) {
     std::filesystem::create_directories(dir.Saves());
     savetest::WriteAll(dir.Saves() + "Main Temp.KVW", "old game");
     savetest::WriteAll(dir.Saves() + "Main Temp.LOG", "old log\r\n");
-    t.Store("KVWLines", "1");
-    t.Store("KVW1", "new game");
-    t.Store("LOGLines", "1");
-    t.Store("LOG1", Cp1252ToUtf8(FlipSavedBytes("new log")));
+    t.StoreOneLineCopy("new game", "new log");
     AtomicWriteSeams failingClose;
     failingClose.closed = [](const std::string&) { return EIO; };
     SetAtomicWriteSeams(failingClose);
