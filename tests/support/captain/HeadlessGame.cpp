@@ -40,6 +40,10 @@ GameFolders Folders(const std::string& data, const std::string& scratch) {
             scratch.empty() ? std::string() : scratch + "saves/"};
 }
 
+}  // namespace
+
+std::string ShippedDataFolder() { return std::string(KESTRAVA_DATA_DIR) + "/"; }
+
 // The shipped English texts, read once for every game of the run: the games then look their
 // texts up without touching the file (and without sharing its cache between threads).
 const std::map<std::string, std::string>& EnglishTexts(const std::string& dataFolder) {
@@ -56,10 +60,6 @@ const std::map<std::string, std::string>& EnglishTexts(const std::string& dataFo
     }();
     return texts;
 }
-
-}  // namespace
-
-std::string ShippedDataFolder() { return std::string(KESTRAVA_DATA_DIR) + "/"; }
 
 CaptainHost::CaptainHost() {
     // The game windows shown at start, with the command bar.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,6 +20,10 @@ namespace kv::test {
 
 // The program folder with the shipped data, ending in "/" (the build's KESTRAVA_DATA_DIR).
 std::string ShippedDataFolder();
+
+// The texts of the shipped English language file as the game's lookup gives them (quotes and
+// blanks taken off as its reader takes them, code 255 as a blank, UTF-8), read once a run.
+const std::map<std::string, std::string>& EnglishTexts(const std::string& dataFolder = ShippedDataFolder());
 
 // Raised when an action has done more work than any action can need: it never ends.
 class RunawayAction : public std::exception {

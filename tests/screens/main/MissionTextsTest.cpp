@@ -1,0 +1,122 @@
+// What the shipped English says of each mission, from its briefing to its end, against what the
+// game did: a game of each mission type is started from the menu with the English texts, then
+// won, then run out of time, and its final report is made.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/turn/EndGame.h"
+#include "engine/turn/FinalReport.h"
+#include "screens/main/MenuTestSupport.h"
+#include "screens/main/NewGame.h"
+#include "support/captain/HeadlessGame.h"
+
+namespace kv::test {
+namespace {
+
+// A text that opens a quotation mark closes it.
+bool QuotesPaired(const std::string& text) { return std::count(text.begin(), text.end(), '"') % 2 == 0; }
+
+// The log's lines from `from` on.
+std::vector<std::string> LinesFrom(const RecordingHost& h, size_t from) {
+    return {h.output.begin() + static_cast<long>(std::min(from, h.output.size())), h.output.end()};
+}
+
+// The text between `before` and `after` in the first line holding `before`; "" when none does.
+std::string Between(const std::vector<std::string>& lines, const std::string& before, const std::string& after) {
+    for (const auto& line : lines) {
+        const size_t b = line.find(before);
+        if (b == std::string::npos) continue;
+        const size_t e = line.find(after, b + before.size());
+        return line.substr(b + before.size(), e == std::string::npos ? std::string::npos : e - b - before.size());
+    }
+    return "";
+}
+
+bool Holds(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.find(text) != std::string::npos; });
+}
+
+struct Mission {
+    int type;
+    const char* briefing;  // a line of the briefing, as the player reads it
+    const char* victory;   // the first line of the victory notice ("" where the mission has none)
+    const char* ordered;   // the orders as the time-out notice repeats them, up to the count
+    const char* goal;      // what follows the count there
+};
+
+TEST(MissionTexts, EachMissionsBriefingAndEndingsSayWhatTheGameDid) {
+    const Mission missions[] = {
+        {0, "Your orders: destroy ",
+         "Congratulations! You have destroyed as many ships as your orders called for: a heavy blow to the Zarvonis!",
+         "you were sent to destroy ", " Zarvonis within "},
+        {1, "Destroy every one of them: sensors count ", "Congratulations! You have destroyed every one of the Zarvonis!",
+         "you were sent to destroy every one of the Zarvonis within", ""},
+        {2, "Your orders: make contact with ",
+         "Congratulations! You have made contact with as many inhabited star systems as your orders called for!",
+         "you were sent to make contact with ", " inhabited star systems within "},
+        {3, "Captain Ann: there are no orders this time and no time limit.", "", "", ""},
+    };
+    for (const Mission& mission : missions) {
+        SCOPED_TRACE("mission type " + std::to_string(mission.type));
+        MenuGame m;
+        m.g.lang.UseTexts(EnglishTexts());
+        LoadArrayConsts(m.g);  // the names of the hostiles, in English
+        m.st.MissionType = static_cast<Integer>(mission.type);
+        m.menu.cboMissionType = mission.type;
+        m.st.SkillLevel = 3;
+        m.st.GameLength = 1;
+        NewGame(m.g);
+        ASSERT_TRUE(m.st.GameRunning);
+        const std::vector<std::string> briefing = m.host.output;
+        for (const auto& line : briefing) EXPECT_TRUE(QuotesPaired(line)) << line;
+        EXPECT_TRUE(Holds(briefing, mission.briefing));
+
+        // Won: the notice and its lines in the log.
+        size_t logged = m.host.output.size();
+        ReportMissionComplete(m.g);
+        const std::vector<std::string> won = LinesFrom(m.host, logged);
+        for (const auto& line : won) EXPECT_TRUE(QuotesPaired(line)) << line;
+        if (*mission.victory) {
+            ASSERT_FALSE(won.empty());
+            EXPECT_EQ(won.front(), mission.victory);
+        } else {
+            EXPECT_TRUE(won.empty());
+        }
+
+        // Out of time: the orders repeated are the briefing's, with its count and its time.
+        logged = m.host.output.size();
+        ReportOutOfTime(m.g);
+        const std::vector<std::string> late = LinesFrom(m.host, logged);
+        for (const auto& line : late) EXPECT_TRUE(QuotesPaired(line)) << line;
+        if (*mission.ordered) {
+            const std::string time = Between(briefing, "Time allowed: ", " time units.");
+            ASSERT_FALSE(time.empty());
+            EXPECT_TRUE(Holds(late, " within " + time + " time units.")) << time;
+            if (*mission.goal) {
+                const std::string count = Between(briefing, mission.briefing, " ");
+                ASSERT_FALSE(count.empty());
+                EXPECT_TRUE(Holds(late, mission.ordered + count + mission.goal)) << count;
+            } else {
+                EXPECT_TRUE(Holds(late, mission.ordered));
+            }
+        } else {
+            EXPECT_TRUE(late.empty());
+        }
+
+        // The final report: a caption that reads "a / b" stands beside a figure that does.
+        m.st.ScoreEligible = false;
+        ShowFinalReport(m.g);
+        for (int i = 0; i <= 2; ++i) {
+            const std::string& caption = m.st.FinalLine[static_cast<size_t>(i)];
+            const std::string& figure = m.st.FinalNum[static_cast<size_t>(i)];
+            EXPECT_EQ(caption.find(" / ") != std::string::npos, figure.find(" / ") != std::string::npos)
+                << caption << ": " << figure;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
