@@ -15,8 +15,10 @@
 #include "state/ConsoleState.h"
 #include "state/Options.h"
 #include "state/Random.h"
+#include "state/Reset.h"
 #include "support/ExploreTestSupport.h"
 #include "support/TestGame.h"
+#include "support/captain/HeadlessGame.h"
 
 namespace kv {
 namespace {
@@ -148,14 +150,21 @@ TEST(ShippedDataTest, EveryPlanetIsDrawnClearOfTheStarAndInsideTheView) {
 }
 
 // The exploration console's survey names a star by its descriptor's name for it, else by the
-// text of its kind: kinds 0..7 have one, the last kind has none. Every shipped star is named.
+// text the language gives its kind (the table the game fills from the language file at start).
+// Every shipped star is named.
 TEST(ShippedDataTest, EveryStarIsNamedInTheSurvey) {
-    constexpr int kKindsWithAText = 8;
+    ConstantRandom rng(0.5f);
+    ScratchFolder scratch;
+    test::TestGame tg(rng, {ShippedData(), scratch.Config(), scratch.Saves()});
+    tg.UseTexts(test::EnglishTexts());
+    LoadArrayConsts(tg.game);
+    const auto& kindTexts = tg.st.SSTexts9;
     StarSystemListReader list;
     ASSERT_TRUE(list.Open(FindFile(ShippedData(), "SOLARSYS.TXT")));
     SolarSystemRecord rec;
     while (list.ReadSystem(rec)) {
-        EXPECT_LT(rec.SystemValue2, kKindsWithAText)
+        const size_t kind = static_cast<size_t>(std::clamp<int>(rec.SystemValue2, 0, kMaxStarType));
+        EXPECT_FALSE(kindTexts[kind].empty())
             << "SOLARSYS.TXT: " << rec.Name.substr(0, rec.Name.find_last_not_of(' ') + 1) << " is of kind "
             << rec.SystemValue2 << ", which the survey has no text for";
         rec = SolarSystemRecord{};

@@ -29,7 +29,7 @@ namespace {
 
 using test::MenuGame;
 
-// The name of the saved game: a bold tag and an escaped ampersand.
+// A saved game named as markup would read: a bold tag and an escaped ampersand.
 const char* const kMarkup = "<b>x<b>&amp;560";
 
 // What a text shows in a control of the given format: the text itself when the control takes it
