@@ -49,43 +49,6 @@ game_pid=$!
 
 # ---- What the player sees --------------------------------------------------------------------
 bar="Commands"
-notice_re='^Kestrava( for Windows 9x)?$'  # the game's own message window and the desktop's box
-active() { xdotool getactivewindow getwindowname 2>/dev/null || echo "(none)"; }
-shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
-alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended"; }
-answered=0
-
-# settle WINDOW STEP: waits until WINDOW is the active window and stays so for a while,
-# answering the game's notices with Return meanwhile (counted in `answered`).
-settle() {
-  local want=$1 what=$2 now='' steady=0 end=$((SECONDS + 30))
-  answered=0
-  while [ $SECONDS -lt $end ]; do
-    alive
-    now=$(active)
-    if [ "$now" = "$want" ]; then
-      steady=$((steady + 1))
-      if [ $steady -ge 12 ]; then
-        echo "ok: $what: \"$want\" is active"
-        return 0
-      fi
-    else
-      steady=0
-      if [[ $now =~ $notice_re ]] && [ "$want" != "$now" ]; then
-        xdotool key Return
-        answered=$((answered + 1))
-        sleep 0.3
-      fi
-    fi
-    sleep 0.1
-  done
-  fail "$what: the active window is \"$now\", not \"$want\""
-}
-
-key() {
-  alive
-  xdotool key "$@"
-}
 
 # press KEY TEST...: presses KEY until the test (a command) passes. The game drops the keys
 # that come while it is still busy with the action before, as it drops the player's: a key
@@ -110,26 +73,9 @@ toggle() {
   key "$k"
   wait_for 30 "$@"
 }
-is_active() { [ "$(active)" = "$1" ]; }
 is_notice() { [[ $(active) =~ $notice_re ]]; }
 hidden() { ! shown "$1"; }
 
-
-# Windows of the game that are shown; an open pop-up menu counts as one.
-windows() { xdotool search --onlyvisible --classname '^kestrava$' 2>/dev/null | wc -l; }
-more_windows() { [ "$(windows)" -gt "$1" ]; }
-fewer_windows() { [ "$(windows)" -le "$1" ]; }
-
-# popup KEY: presses KEY, a menu's key, until its pop-up menu is shown.
-popup() {
-  local k=$1 before try
-  for try in 1 2 3 4; do
-    before=$(windows)
-    key "$k"
-    wait_for 10 more_windows "$before" && return 0
-  done
-  return 1
-}
 
 # menu_item KEY WINDOW: picks the item of KEY from the game menu of the command bar (g), which
 # opens WINDOW.

@@ -1,5 +1,7 @@
 # What the desktop tests share: a scratch home, a real X display with a window manager, and the
-# helpers that wait and fail. Sourced by a test script after it has set `game` and `scratch`.
+# helpers that wait, look at the game's windows and fail. Sourced by a test script after it has
+# set `game` and `scratch`; the script starts the game and keeps its process number in
+# `game_pid`.
 
 # desktop_tools TOOL...: fails unless every tool is installed.
 desktop_tools() {
@@ -72,4 +74,61 @@ desktop_start() {
   wm_pid=$!
   wm_ready() { xdotool get_num_desktops >/dev/null 2>&1; }
   wait_for 30 wm_ready || fail "openbox did not start: $(cat "$scratch/openbox.log")"
+}
+
+# ---- The game's windows ----------------------------------------------------------------------
+notice_re='^Kestrava( for Windows 9x)?$'  # the game's own message window and the desktop's box
+active() { xdotool getactivewindow getwindowname 2>/dev/null || echo "(none)"; }
+is_active() { [ "$(active)" = "$1" ]; }
+shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
+alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended"; }
+
+key() {
+  alive
+  xdotool key "$@"
+}
+
+answered=0
+# settle WINDOW [STEP]: waits until WINDOW is the active window and stays so for a while,
+# answering the game's notices with Return meanwhile (counted in `answered`).
+settle() {
+  local want=$1 what=${2:-} now='' steady=0 end=$((SECONDS + 60))
+  answered=0
+  while [ $SECONDS -lt $end ]; do
+    alive
+    now=$(active)
+    if [ "$now" = "$want" ]; then
+      steady=$((steady + 1))
+      if [ $steady -ge 12 ]; then
+        [ -n "$what" ] && echo "ok: $what: \"$want\" is active"
+        return 0
+      fi
+    else
+      steady=0
+      if [[ $now =~ $notice_re ]] && [ "$want" != "$now" ]; then
+        xdotool key Return
+        answered=$((answered + 1))
+        sleep 0.3
+      fi
+    fi
+    sleep 0.1
+  done
+  fail "${what:+$what: }the active window is \"$now\", not \"$want\""
+}
+
+# Windows of the game that are shown; an open pop-up menu counts as one.
+windows() { xdotool search --onlyvisible --classname '^kestrava$' 2>/dev/null | wc -l; }
+more_windows() { [ "$(windows)" -gt "$1" ]; }
+fewer_windows() { [ "$(windows)" -le "$1" ]; }
+
+# popup KEY: presses KEY, a menu's key, until its pop-up menu is shown (the game drops a key that
+# comes while it is still busy with the action before, as it drops the player's).
+popup() {
+  local k=$1 before try
+  for try in 1 2 3 4; do
+    before=$(windows)
+    key "$k"
+    wait_for 10 more_windows "$before" && return 0
+  done
+  return 1
 }

@@ -63,35 +63,9 @@ EOF
 screen_w=1366 screen_h=768
 desktop_start ${screen_w}x${screen_h}
 
-active() { xdotool getactivewindow getwindowname 2>/dev/null || echo "(none)"; }
-is_active() { [ "$(active)" = "$1" ]; }
-alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended"; }
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-notice_re='^Kestrava( for Windows 9x)?$'
 menu="Kestrava - Main Menu"
 bar="Commands"
-
-# settle WINDOW: waits until WINDOW is the active window and stays so for a while, answering
-# the game's notices with Return meanwhile.
-settle() {
-  local want=$1 now='' steady=0 end=$((SECONDS + 60))
-  while [ $SECONDS -lt $end ]; do
-    alive
-    now=$(active)
-    if [ "$now" = "$want" ]; then
-      steady=$((steady + 1))
-      [ $steady -ge 12 ] && return 0
-    else
-      steady=0
-      if [[ $now =~ $notice_re ]]; then
-        xdotool key Return
-        sleep 0.3
-      fi
-    fi
-    sleep 0.1
-  done
-  fail "the active window is \"$now\", not \"$want\""
-}
 
 # frame NAME: the left, top, right and bottom edges of the shown window of that title, its frame
 # included (the window manager gives the frame's widths as _NET_FRAME_EXTENTS).
@@ -117,17 +91,15 @@ start_game() {
 new_game() {
   xdotool key ctrl+a
   xdotool type --delay 30 "$1"
-  xdotool key alt+g
-  sleep 0.5
-  xdotool key n
+  popup alt+g || fail "alt+g did not open the main menu's Game menu"
+  key n
   settle "$bar"
 }
 
 # The program ended from the command bar's game menu, the game not saved.
 quit_game() {
-  xdotool key g
-  sleep 0.5
-  xdotool key q
+  popup g || fail "g did not open the game menu (active: \"$(active)\")"
+  key q
   wait_for 30 ended_or_asked || fail "the game did not end nor ask (active: \"$(active)\")"
   if ! ended; then
     xdotool key n
@@ -140,26 +112,21 @@ ended_or_asked() { ended || [[ $(active) =~ $notice_re ]]; }
 
 # The options from the command bar's game menu, or from the main menu's (where they are modal).
 open_options() {
-  xdotool key g
-  sleep 0.5
-  xdotool key o
+  popup g || fail "g did not open the game menu (active: \"$(active)\")"
+  key o
   settle "Options"
 }
 open_menu_options() {
-  xdotool key alt+g
-  sleep 0.5
-  xdotool key o
+  popup alt+g || fail "alt+g did not open the main menu's Game menu"
+  key o
   settle "Options"
 }
 
 # The options' Cancel, pressed with the keys: the options open with the keys on the page tabs,
-# and Cancel is the last stop of Tab but one (before Apply).
+# and Cancel is the last stop of Tab but one (before Apply). The window takes its keys in the
+# order they come.
 cancel_options() {
-  xdotool key shift+Tab
-  sleep 0.2
-  xdotool key shift+Tab
-  sleep 0.2
-  xdotool key Return
+  key shift+Tab shift+Tab Return
 }
 
 # cancel_stays WHERE OPEN BACK: the options, open with their frame at WHERE ("left top"),
@@ -261,7 +228,9 @@ open_menu_options
 cancel_options
 settle "$menu"
 new_game Bob
-sleep 1
+for entry in "${kept_windows[@]}"; do
+  wait_for 30 shown "${entry#*:}" || fail "the window \"${entry#*:}\" did not come up in Bob's game"
+done
 open_options
 read -r left top _ <<<"$(frame Options)"
 [ "$left $top" = "$(stored 9)" ] || fail "the options came up at $left $top, Bob's layout keeps them at $(stored 9)"
