@@ -186,60 +186,6 @@ bool IsFolder(const std::string& path) {
     return std::filesystem::is_directory(path, ec);
 }
 
-// What stopped a save: the file, and the system's error number (0 when the file system gave
-// none); or the game file written did not read back as it was written.
-struct SaveFailure {
-    std::string path;
-    int error = 0;
-    bool unverified = false;
-};
-
-// Writes the pair base.KVW / base.LOG. Returns nothing when both are in place, else the file
-// that could not be written. Nothing replaces an old file before both new ones are complete
-// and the new game file has been read back as a load would read it.
-std::optional<SaveFailure> WriteSavedPair(SaveFileSystem& files, const std::string& base, const std::string& stored,
-                                          const std::string& log) {
-    const std::string game = base + ".KVW", logFile = base + ".LOG";
-    const std::string newGame = game + kSavingSuffix, newLog = logFile + kSavingSuffix;
-    // Until an ended save is finished or cleared, nothing is written over what it left.
-    if (const std::string stuck = FinishInterruptedSave(files, base); !stuck.empty()) return SaveFailure{stuck, errno};
-    // A folder standing in a file's place would stop the second rename after the first.
-    for (const std::string& target : {game, logFile})
-        if (IsFolder(target)) return SaveFailure{target, EISDIR};
-    // Each step's error number, taken as the step fails.
-    int error = 0;
-    auto step = [&](bool done) {
-        error = done ? 0 : errno;
-        return done;
-    };
-    // Until the game file is replaced a failure takes the new files away: the previous pair stands.
-    // The log goes first, and the game only once it is gone (see FinishInterruptedSave).
-    auto failed = [&](const std::string& path) {
-        const int kept = error;
-        if (files.Remove(newLog)) files.Remove(newGame);
-        return SaveFailure{path, kept};
-    };
-    errno = 0;
-    if (!step(files.WriteFlushed(newGame, stored))) return failed(game);
-    std::string back;
-    GameState check;
-    SavedGameHeader header;
-    if (!step(files.Read(newGame, back))) return failed(game);
-    if (back != stored || ReadSavedGameText(FlipSavedBytes(back), check, header) != SavedTextResult::Read) {
-        SaveFailure f = failed(game);
-        f.error = 0;
-        f.unverified = true;
-        return f;
-    }
-    if (!step(files.WriteFlushed(newLog, log))) return failed(logFile);
-    if (!step(files.Rename(newGame, game))) return failed(game);
-    // The new log now belongs with the game file in place: should it not go into place, it stays
-    // beside, and the next save or load of the name puts it there.
-    if (!step(files.Rename(newLog, logFile))) return SaveFailure{logFile, error};
-    if (!step(files.SyncFolder(FolderOf(base)))) return SaveFailure{game, error};
-    return std::nullopt;
-}
-
 enum class LoadOutcome { Loaded, Failed, Newer };
 
 LoadOutcome LoadGameFile(Game& g, const std::string& name, const GameState& resetState,
@@ -307,6 +253,51 @@ LoadOutcome LoadGameFile(Game& g, const std::string& name, const GameState& rese
 SaveFileSystem& DiskSaveFiles() {
     static DiskFiles disk;
     return disk;
+}
+
+std::optional<SavedPairFailure> WriteSavedPair(SaveFileSystem& files, const std::string& base,
+                                               const std::string& stored, const std::string& log, bool readAsLoad) {
+    const std::string game = base + ".KVW", logFile = base + ".LOG";
+    const std::string newGame = game + kSavingSuffix, newLog = logFile + kSavingSuffix;
+    // Until an ended save is finished or cleared, nothing is written over what it left.
+    if (const std::string stuck = FinishInterruptedSave(files, base); !stuck.empty())
+        return SavedPairFailure{stuck, errno};
+    // A folder standing in a file's place would stop the second rename after the first.
+    for (const std::string& target : {game, logFile})
+        if (IsFolder(target)) return SavedPairFailure{target, EISDIR};
+    // Each step's error number, taken as the step fails.
+    int error = 0;
+    auto step = [&](bool done) {
+        error = done ? 0 : errno;
+        return done;
+    };
+    // Until the game file is replaced a failure takes the new files away: the previous pair stands.
+    // The log goes first, and the game only once it is gone (see FinishInterruptedSave).
+    auto failed = [&](const std::string& path) {
+        const int kept = error;
+        if (files.Remove(newLog)) files.Remove(newGame);
+        return SavedPairFailure{path, kept};
+    };
+    errno = 0;
+    if (!step(files.WriteFlushed(newGame, stored))) return failed(game);
+    std::string back;
+    GameState check;
+    SavedGameHeader header;
+    if (!step(files.Read(newGame, back))) return failed(game);
+    if (back != stored ||
+        (readAsLoad && ReadSavedGameText(FlipSavedBytes(back), check, header) != SavedTextResult::Read)) {
+        SavedPairFailure f = failed(game);
+        f.error = 0;
+        f.unverified = true;
+        return f;
+    }
+    if (!step(files.WriteFlushed(newLog, log))) return failed(logFile);
+    if (!step(files.Rename(newGame, game))) return failed(game);
+    // The new log now belongs with the game file in place: should it not go into place, it stays
+    // beside, and the next save or load of the name puts it there.
+    if (!step(files.Rename(newLog, logFile))) return SavedPairFailure{logFile, error};
+    if (!step(files.SyncFolder(FolderOf(base)))) return SavedPairFailure{game, error};
+    return std::nullopt;
 }
 
 void FinishInterruptedSaves(const Game& g, SaveFileSystem* files) {
@@ -392,7 +383,7 @@ bool SaveGame(Game& g, const std::string& name, const std::vector<std::string>& 
         const std::string stored = FlipSavedBytes(SavedGameText(g.st));
         std::string log;
         for (const std::string& line : logLines) log += Utf8ToCp1252(line) + "\r\n";
-        const std::optional<SaveFailure> failed = WriteSavedPair(fs, base, stored, log);
+        const std::optional<SavedPairFailure> failed = WriteSavedPair(fs, base, stored, log, true);
         if (failed) {
             ReportSavedGameFileProblem(g, failed->path,
                                        failed->unverified ? SavedFileProblem::Unverified : SavedFileProblem::Unwritable,

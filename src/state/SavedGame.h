@@ -2,6 +2,7 @@
 // Saved games on disk: name + ".KVW" holds the whole game state as comma-separated text
 // (state/SavedGameLayout.h), every byte stored as 255 minus its code; name + ".LOG" beside it
 // holds the lines of the message log as plain text. Both are Windows-1252 on disk.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,27 @@ std::string SavedGameLoadPath(const Game& g, const std::string& name);
 // both files were written. `files` defaults to DiskSaveFiles().
 bool SaveGame(Game& g, const std::string& name, const std::vector<std::string>& logLines,
               SaveFileSystem* files = nullptr);
+
+// What kept a pair of saved-game files from being written: the file, and the system's error
+// number (0 when the file system gave none); or the game file written did not read back as it
+// was written.
+struct SavedPairFailure {
+    std::string path;
+    int error = 0;
+    bool unverified = false;
+};
+
+// Writes the pair base.KVW / base.LOG as SaveGame does: what an ended save of `base` left is
+// finished or removed first; `stored` (the game file in its stored form) and `log` (the log
+// file's bytes) are written whole and flushed as the ".tmp" files, the game file is read back
+// (with `readAsLoad` it must also read as a load reads it), and only then is the game file
+// renamed into place, then the log, and the folder synced. A failure before the game file's
+// rename takes the new files away and leaves the pair that stood before whole; a failed rename
+// of the log leaves the new game in place and the new log beside it, which the next save or load
+// of `base` moves into place; a failed sync leaves the new pair in place. Returns nothing when
+// the new pair is in place and synced, else what failed.
+std::optional<SavedPairFailure> WriteSavedPair(SaveFileSystem& files, const std::string& base,
+                                               const std::string& stored, const std::string& log, bool readAsLoad);
 
 // Loads a saved game (".KVW" is added when the last four characters of the file name hold no
 // "."; a name without a folder is looked up in SavedGameFolder(g)). The file is read into a

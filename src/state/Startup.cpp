@@ -105,9 +105,9 @@ void Main(Game& g, const std::string& commandLine, const StartupTurnSteps& turn)
         PlaySound(g, "SPACE.WAV");
     }
 
-    // What saves ended early left in the saved-games folder is finished or removed first, so
-    // that none of it is later taken for part of the files written next; so are the temporary
-    // files of logs and restored saves whose writing process was killed.
+    // What saves and restored temporary saves ended early left in the saved-games folder is
+    // finished or removed first, so that none of it is later taken for part of the files written
+    // next; so are the temporary files of saved message logs whose writing process was killed.
     FinishInterruptedSaves(g);
     RemoveLeftoverTemporaries(SavedGameFolder(g));
     // Saved games kept in the settings store come back as files; the copy of a configuration

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,6 @@ std::vector<std::string> OtherSpellings(const std::string& folder, const std::st
     return found;
 }
 
-bool StandsOnDisk(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
-}
-
 // Whether two paths name one file (a file system that ignores letter case finds one file under
 // both spellings).
 bool SameFileOnDisk(const std::string& a, const std::string& b) {
@@ -72,13 +68,13 @@ std::string GetTempSave(Game& g, const std::string& key) {
     }
 }
 
-TempSaveResult RecoverTempSaves(Game& g) {
+TempSaveResult RecoverTempSaves(Game& g, SaveFileSystem* files) {
     const int n = CountOf(GetTempSave(g, "KVWLines"));
     if (n == 0) return TempSaveResult::None;
     // The pair stands under the name as it is spelled now; a pair restored before under the
     // name in other letters is replaced, once the new pair is whole.
     const std::string folder = SavedGameFolder(g), name = ConfigFileName(g.st.ConfigName) + " Temp";
-    const std::string gameFile = folder + name + ".KVW", logFile = folder + name + ".LOG";
+    const std::string base = folder + name, gameFile = base + ".KVW", logFile = base + ".LOG";
     const int m = CountOf(GetTempSave(g, "LOGLines"));
     if (n < 0 || m < 0) {
         ReportSavedGameFileProblem(g, gameFile);
@@ -94,24 +90,22 @@ TempSaveResult RecoverTempSaves(Game& g) {
     // What stands under other spellings is looked at before anything is written. On a file
     // system that ignores letter case the pair written takes the old pair's place itself.
     const std::vector<std::string> others = OtherSpellings(folder, name);
-    const bool gameStood = StandsOnDisk(gameFile);
+    SaveFileSystem& fs = files ? *files : DiskSaveFiles();
+    // Written as a save writes its pair: both files whole beside the old ones before either is
+    // put in place, the game first. A restore that fails leaves the pair that stood before
+    // whole, or the new game in place with its new log (beside it when the log could not be
+    // moved in: the next load of the name moves it in, as after a save stopped there), so a load
+    // never reads a game with the log of another, under this spelling or another. The copy is
+    // written as it is kept (a load tells the player should it hold no game).
     TempSaveResult result = TempSaveResult::Restored;
-    for (const auto& [path, bytes] : {std::pair{gameFile, &game}, std::pair{logFile, &log}}) {
-        if (!WriteFileAtomic(path, *bytes)) {
-            ReportSavedGameFileProblem(g, path);
-            result = TempSaveResult::Failed;
-            break;
-        }
-    }
-    if (result == TempSaveResult::Failed) {
-        // A new game file made beside the old pair (also one whose write failed only in the
-        // folder's sync) would be loaded with the old pair's log: it goes, and the old pair
-        // stays whole and found. The copy is kept for the next start.
-        if (!gameStood && !others.empty()) DiskSaveFiles().Remove(gameFile);
+    if (const std::optional<SavedPairFailure> failed = WriteSavedPair(fs, base, game, log, false)) {
+        // The caller keeps the copy for the next start; the old pair stays until then.
+        ReportSavedGameFileProblem(g, failed->path);
+        result = TempSaveResult::Failed;
     } else {
         // The new pair is whole on disk: only now does the old one go.
         for (const std::string& other : others)
-            if (!SameFileOnDisk(other, gameFile) && !SameFileOnDisk(other, logFile)) DiskSaveFiles().Remove(other);
+            if (!SameFileOnDisk(other, gameFile) && !SameFileOnDisk(other, logFile)) fs.Remove(other);
     }
     g.host.ShowInfoProgress("", false);
     return result;

@@ -11,6 +11,7 @@
 namespace kv {
 
 struct Game;
+class SaveFileSystem;
 
 inline constexpr const char* kTempSavesApp = "KestravaforWindows9x\\Temp Saves";
 
@@ -20,12 +21,15 @@ std::string GetTempSave(Game& g, const std::string& key);
 enum class TempSaveResult { None, Restored, Failed, Broken };
 
 // Turns the copy of ConfigName into the files "<ConfigName> Temp.KVW" and ".LOG" in the
-// saved-games folder, spelled as ConfigName is now: a pair standing under the name in other
-// letters is removed once the new pair is whole, and stays whole when it cannot be. None:
-// there is no copy. Failed: a file could not be written (the player is told, and the copy must
-// be kept). Broken: the copy counts more pieces or log lines than any save has (the player is
-// told as for a file that cannot be read; nothing is written, and the copy holds nothing that
-// could be turned into files).
-TempSaveResult RecoverTempSaves(Game& g);
+// saved-games folder, spelled as ConfigName is now, written as SaveGame writes a pair (see
+// WriteSavedPair): a pair standing under the name in other letters is removed once the new pair
+// is whole, and stays whole when it cannot be. None: there is no copy. Failed: the pair could
+// not be written whole (the player is told, and the copy must be kept): the pair that stood
+// before is whole, or the new game stands in place with its log beside it, as after a save
+// stopped at the same point, which the next load of the name finishes. Broken: the copy counts
+// more pieces or log lines than any save has (the player is told as for a file that cannot be
+// read; nothing is written, and the copy holds nothing that could be turned into files).
+// `files` defaults to DiskSaveFiles().
+TempSaveResult RecoverTempSaves(Game& g, SaveFileSystem* files = nullptr);
 
 }  // namespace kv

@@ -15,6 +15,7 @@
 namespace kv {
 namespace {
 
+using savetest::FailingFiles;
 using savetest::ReadAll;
 using savetest::ScratchFolder;
 using savetest::WriteAll;
@@ -277,47 +278,6 @@ TEST(SaveGame, NewFilesFollowTheUmaskAndFilesSavedOverKeepTheirMode) {
         EXPECT_EQ(ReadAll(base + ".LOG"), "new log\r\n");
     }
 }
-
-// The disk, with one kind of operation failing: "write KVW", "write LOG", "read" (the game
-// file reads back changed), "rename KVW", "rename LOG" or "sync".
-// A failing operation leaves the system's error number `error`.
-class FailingFiles : public SaveFileSystem {
-public:
-    explicit FailingFiles(std::string failing, int error = EIO) : failing_(std::move(failing)), error_(error) {}
-    bool WriteFlushed(const std::string& path, const std::string& bytes) override {
-        if (Fails("write", path)) {
-            WriteAll(path, bytes.substr(0, bytes.size() / 2));
-            errno = error_;
-            return false;
-        }
-        return DiskSaveFiles().WriteFlushed(path, bytes);
-    }
-    bool Read(const std::string& path, std::string& bytes) override {
-        const bool ok = DiskSaveFiles().Read(path, bytes);
-        if (failing_ == "read" && !bytes.empty()) bytes[bytes.size() / 2] ^= 1;
-        return ok;
-    }
-    bool Rename(const std::string& from, const std::string& to) override {
-        if (!Fails("rename", to)) return DiskSaveFiles().Rename(from, to);
-        errno = error_;
-        return false;
-    }
-    bool Remove(const std::string& path) override { return DiskSaveFiles().Remove(path); }
-    bool Exists(const std::string& path) override { return DiskSaveFiles().Exists(path); }
-    bool SyncFolder(const std::string& folder) override {
-        if (failing_ != "sync") return DiskSaveFiles().SyncFolder(folder);
-        errno = error_;
-        return false;
-    }
-
-private:
-    bool Fails(const std::string& op, const std::string& path) const {
-        const std::string kind = path.find(".KVW") != std::string::npos ? "KVW" : "LOG";
-        return failing_ == op + " " + kind;
-    }
-    std::string failing_;
-    int error_;
-};
 
 bool LeftoversOf(const std::string& base) {
     return std::filesystem::exists(base + ".KVW" + kSavingSuffix) ||

@@ -167,63 +167,94 @@ TEST(TempSaves, TheRestoredPairStandsUnderTheNameAsSpelledNow) {
     EXPECT_EQ(ReadAll(dir.Saves() + "ANN Temp.LOG"), "new log\r\n");
 }
 
-// Should the new pair not be written whole (a write that fails, also one that fails only at the
-// close or in the folder's sync), the pair under the old spelling stays whole, and no new game
-// file stands beside it to be loaded with its log.
-TEST(TempSaves, APairNotWrittenWholeUnderTheNewSpellingLeavesTheOldOneWhole) {
-    struct Case {
-        const char* what;
-        const char* failingFile;  // the file whose close fails
-        int failingSync;          // the folder sync that fails, counted from 1 (0: none)
-    };
-    const Case cases[] = {{"the game file's close", "ANN Temp.KVW", 0},
-                          {"the log's close", "ANN Temp.LOG", 0},
-                          {"the folder's sync after the game file", "", 1},
-                          {"the folder's sync after the log", "", 2}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ScratchFolder dir;
-        TempGame t(dir, "ANN");
-        t.StoreOneLineCopy("new game", "new log");
-        std::filesystem::create_directories(dir.Saves());
-        savetest::WriteAll(dir.Saves() + "ann Temp.KVW", "old game");
-        savetest::WriteAll(dir.Saves() + "ann Temp.LOG", "old log\r\n");
-        int syncs = 0;
-        AtomicWriteSeams failing;
-        failing.closed = [&](const std::string& temporary) {
-            return *c.failingFile && WriterOfTemporary(FileNamePart(temporary), c.failingFile) ? EIO : 0;
-        };
-        failing.folderSynced = [&](const std::string&) { return ++syncs == c.failingSync ? EIO : 0; };
-        SetAtomicWriteSeams(failing);
-        const TempSaveResult result = RecoverTempSaves(t.game);
-        SetAtomicWriteSeams({});
-        EXPECT_EQ(result, TempSaveResult::Failed);
-        EXPECT_EQ(ReadAll(dir.Saves() + "ann Temp.KVW"), "old game");
-        EXPECT_EQ(ReadAll(dir.Saves() + "ann Temp.LOG"), "old log\r\n");
-        EXPECT_FALSE(std::filesystem::exists(dir.Saves() + "ANN Temp.KVW"));
-        EXPECT_EQ(t.host.notices.size(), 1u);
+// A restore stopped by a failing step of writing the pair, over the pair restored before under
+// the name as spelled now, under the name in other letters, or over none: it is reported and the
+// copy is kept. What stands on disk is the pair that stood before, whole (a failure before the
+// new game file is in place), or the new game with its new log (beside it, when the log could not
+// be moved in): a load reads the game with its own log, never another pair's, and the next
+// restore of the copy leaves the new pair alone under the name.
+TEST(TempSaves, ARestoreThatFailsLeavesOnlyWholePairsForALoad) {
+    // Two games told apart by their energy: the old pair's and the copy's.
+    ScratchFolder source;
+    std::string oldGame, newGame;
+    {
+        SeededRandom rng(5);
+        test::TestGame tg(rng);
+        savetest::FillKnownState(tg.game.st);
+        ASSERT_TRUE(SaveGame(tg.game, source.Path() + "old", {}));
+        tg.game.st.ShipEnergy = 1;
+        ASSERT_TRUE(SaveGame(tg.game, source.Path() + "new", {}));
+        oldGame = ReadAll(source.Path() + "old.KVW");
+        newGame = ReadAll(source.Path() + "new.KVW");
     }
-}
+    struct Case {
+        const char* failing;   // the step of FailingFiles that fails
+        const char* reported;  // the file named to the player
+        bool gameInPlace;      // the failure came after the new game file was put in place
+    };
+    const Case cases[] = {{"write KVW", "KVW", false},
+                          {"write LOG", "LOG", false},
+                          {"rename KVW", "KVW", false},
+                          {"rename LOG", "LOG", true},
+                          {"sync", "KVW", true}};
+    for (const char* oldSpelling : {"ANN", "ann", ""}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.failing) + ", the old pair as '" + oldSpelling + "'");
+            ScratchFolder dir;
+            TempGame t(dir, "ANN");
+            t.StoreOneLineCopy(Cp1252ToUtf8(newGame), "new log");
+            const std::string saves = dir.Saves(), oldName = std::string(oldSpelling) + " Temp";
+            const bool oldPair = *oldSpelling, sameSpelling = oldPair && oldName == "ANN Temp";
+            std::filesystem::create_directories(saves);
+            if (oldPair) {
+                savetest::WriteAll(saves + oldName + ".KVW", oldGame);
+                savetest::WriteAll(saves + oldName + ".LOG", "old log\r\n");
+            }
+            savetest::FailingFiles files(c.failing);
+            EXPECT_EQ(RecoverTempSaves(t.game, &files), TempSaveResult::Failed);
+            EXPECT_EQ(t.host.notices,
+                      std::vector<std::string>{"<KVMAIN0005><KVMAIN0071>\r\n" + saves + "ANN Temp." + c.reported});
 
-// A game file whose write fails only at the close (a network file system may report it then)
-// stops the restore with the pair that stood before whole: no new game file beside the old log.
-TEST(TempSaves, AGameFileFailingAtItsCloseLeavesTheOldPairWhole) {
-    ScratchFolder dir;
-    TempGame t(dir, "Main");
-    std::filesystem::create_directories(dir.Saves());
-    savetest::WriteAll(dir.Saves() + "Main Temp.KVW", "old game");
-    savetest::WriteAll(dir.Saves() + "Main Temp.LOG", "old log\r\n");
-    t.StoreOneLineCopy("new game", "new log");
-    AtomicWriteSeams failingClose;
-    failingClose.closed = [](const std::string&) { return EIO; };
-    SetAtomicWriteSeams(failingClose);
-    const TempSaveResult result = RecoverTempSaves(t.game);
-    SetAtomicWriteSeams({});
-    EXPECT_EQ(result, TempSaveResult::Failed);
-    EXPECT_EQ(ReadAll(dir.Saves() + "Main Temp.KVW"), "old game");
-    EXPECT_EQ(ReadAll(dir.Saves() + "Main Temp.LOG"), "old log\r\n");
-    ASSERT_EQ(t.host.notices.size(), 1u);
-    EXPECT_EQ(t.host.notices[0], "<KVMAIN0005><KVMAIN0071>\r\n" + dir.Saves() + "Main Temp.KVW");
+            // On disk: the old pair untouched where the new one did not take its place; the new game
+            // in place only past its rename, its log beside it only when that could not be moved in.
+            std::set<std::string> expected;
+            if (oldPair && !(sameSpelling && c.gameInPlace)) expected = {oldName + ".KVW", oldName + ".LOG"};
+            if (c.gameInPlace) expected.insert("ANN Temp.KVW");
+            if (c.gameInPlace && std::string(c.failing) == "sync") expected.insert("ANN Temp.LOG");
+            if (std::string(c.failing) == "rename LOG") {
+                expected.insert("ANN Temp.LOG.tmp");
+                if (sameSpelling) expected.insert("ANN Temp.LOG");  // the old log, which the load replaces
+            }
+            EXPECT_EQ(FilesIn(saves), expected);
+            if (oldPair && !c.gameInPlace) {
+                EXPECT_EQ(ReadAll(saves + oldName + ".KVW"), oldGame);
+                EXPECT_EQ(ReadAll(saves + oldName + ".LOG"), "old log\r\n");
+            }
+
+            // A load of the name reads one pair: the new game with its log once it is in place,
+            // else the old pair.
+            {
+                TempGame load(dir, "");
+                load.game.st.UpgradesOn = kTrue;
+                std::vector<std::string> log;
+                if (c.gameInPlace || oldPair) {
+                    ASSERT_TRUE(LoadGame(load.game, "ANN Temp", &log));
+                    EXPECT_EQ(load.game.st.ShipEnergy, c.gameInPlace ? 1 : 14321);
+                    EXPECT_EQ(log, std::vector<std::string>{c.gameInPlace ? "new log" : "old log"});
+                } else {
+                    EXPECT_FALSE(LoadGame(load.game, "ANN Temp", &log));
+                }
+                EXPECT_FALSE(std::filesystem::exists(saves + "ANN Temp.LOG.tmp"));
+            }
+            // The copy is still there: the next restore puts the new pair alone under the name.
+            t.host.notices.clear();
+            EXPECT_EQ(RecoverTempSaves(t.game), TempSaveResult::Restored);
+            EXPECT_TRUE(t.host.notices.empty());
+            EXPECT_EQ(FilesIn(saves), (std::set<std::string>{"ANN Temp.KVW", "ANN Temp.LOG"}));
+            EXPECT_TRUE(ReadAll(saves + "ANN Temp.KVW") == newGame);
+            EXPECT_EQ(ReadAll(saves + "ANN Temp.LOG"), "new log\r\n");
+        }
+    }
 }
 
 TEST(TempSaves, AFileThatCannotBeWrittenKeepsTheCopy) {

@@ -1,12 +1,15 @@
 #pragma once
 // Shared by the saved-game and settings tests: a scratch folder for the game's folders, and a
 // game state with a distinct value in every saved item.
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "platform/Files.h"
 #include "state/GameState.h"
+#include "state/SavedGame.h"
 #include "support/Scratch.h"
 
 namespace kv::savetest {
@@ -26,6 +29,47 @@ inline void WriteAll(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
     ForgetFileStamps();
 }
+
+// The disk, with one kind of operation failing: "write KVW", "write LOG", "read" (the game
+// file reads back changed), "rename KVW", "rename LOG" or "sync".
+// A failing operation leaves the system's error number `error`.
+class FailingFiles : public SaveFileSystem {
+public:
+    explicit FailingFiles(std::string failing, int error = EIO) : failing_(std::move(failing)), error_(error) {}
+    bool WriteFlushed(const std::string& path, const std::string& bytes) override {
+        if (Fails("write", path)) {
+            WriteAll(path, bytes.substr(0, bytes.size() / 2));
+            errno = error_;
+            return false;
+        }
+        return DiskSaveFiles().WriteFlushed(path, bytes);
+    }
+    bool Read(const std::string& path, std::string& bytes) override {
+        const bool ok = DiskSaveFiles().Read(path, bytes);
+        if (failing_ == "read" && !bytes.empty()) bytes[bytes.size() / 2] ^= 1;
+        return ok;
+    }
+    bool Rename(const std::string& from, const std::string& to) override {
+        if (!Fails("rename", to)) return DiskSaveFiles().Rename(from, to);
+        errno = error_;
+        return false;
+    }
+    bool Remove(const std::string& path) override { return DiskSaveFiles().Remove(path); }
+    bool Exists(const std::string& path) override { return DiskSaveFiles().Exists(path); }
+    bool SyncFolder(const std::string& folder) override {
+        if (failing_ != "sync") return DiskSaveFiles().SyncFolder(folder);
+        errno = error_;
+        return false;
+    }
+
+private:
+    bool Fails(const std::string& op, const std::string& path) const {
+        const std::string kind = path.find(".KVW") != std::string::npos ? "KVW" : "LOG";
+        return failing_ == op + " " + kind;
+    }
+    std::string failing_;
+    int error_;
+};
 
 // Star systems of the known state: quadrant (r, r) holds r % 4 + 1 systems (20 in all).
 inline void FillKnownStarSystems(GameState& s) {
