@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "state/Configs.h"
 #include "state/LegacyImport.h"
@@ -227,24 +228,26 @@ TEST(OptionSettings, AllWindowsInTheCornerLoadAsNoPlaces) {
 }
 
 // Every window is kept whole on the desktop's free area (here below a panel of 30 pixels, on a
-// screen 1366 × 768), stored or not: its left edge, its top, its right edge, its bottom, in this
-// order, by its size with the frame (8 pixels wide, 24 high).
+// screen 1366 × 768), stored or not, by its size with the frame (8 pixels wide, 24 high): moved in
+// from the right edge, the bottom, the left edge and the top, in this order, so that a window of a
+// fixed size larger than the area keeps its top-left corner, and its title bar, on it.
 TEST(OptionSettings, EveryWindowIsKeptWholeOnTheFreeArea) {
     struct Case {
         const char* what;
         std::optional<std::pair<int, int>> stored;  // X, Y
         std::pair<long, long> standing;             // where the window stands before the load
-        long height;                                // inside
+        std::pair<long, long> size;                 // inside
         std::pair<long, long> want;
     };
     const Case cases[] = {
-        {"stored below a shorter screen", std::pair{900, 850}, {10, 10}, 300, {900, 768 - 324}},
-        {"stored beyond the right edge", std::pair{1300, 200}, {10, 10}, 300, {1366 - 208, 200}},
-        {"stored left of and above the area", std::pair{-40, 5}, {10, 10}, 300, {0, 30}},
-        {"stored where it fits", std::pair{100, 400}, {10, 10}, 300, {100, 400}},
-        {"not stored, standing below the screen", std::nullopt, {600, 700}, 300, {600, 768 - 324}},
-        {"not stored, standing under the panel", std::nullopt, {600, 0}, 300, {600, 30}},
-        {"taller than the area: its bottom edge counts last", std::pair{10, 100}, {10, 10}, 800, {10, 768 - 824}},
+        {"stored below a shorter screen", std::pair{900, 850}, {10, 10}, {200, 300}, {900, 768 - 324}},
+        {"stored beyond the right edge", std::pair{1300, 200}, {10, 10}, {200, 300}, {1366 - 208, 200}},
+        {"stored left of and above the area", std::pair{-40, 5}, {10, 10}, {200, 300}, {0, 30}},
+        {"stored where it fits", std::pair{100, 400}, {10, 10}, {200, 300}, {100, 400}},
+        {"not stored, standing below the screen", std::nullopt, {600, 700}, {200, 300}, {600, 768 - 324}},
+        {"not stored, standing under the panel", std::nullopt, {600, 0}, {200, 300}, {600, 30}},
+        {"taller than the area: its top stays on it", std::pair{10, 100}, {10, 10}, {200, 800}, {10, 30}},
+        {"wider and taller, stored low right", std::pair{900, 500}, {10, 10}, {1400, 800}, {0, 30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,19 +258,66 @@ TEST(OptionSettings, EveryWindowIsKeptWholeOnTheFreeArea) {
             s.settings.SaveSetting(kConfigsApp, "Ann", "Window6X", std::to_string(c.stored->first));
             s.settings.SaveSetting(kConfigsApp, "Ann", "Window6Y", std::to_string(c.stored->second));
         }
-        s.host.places[Form::frmZarvoniReport] = OptionsGame::Place(c.standing.first, c.standing.second, 200, c.height);
+        s.host.places[Form::frmZarvoniReport] =
+            OptionsGame::Place(c.standing.first, c.standing.second, c.size.first, c.size.second);
         LoadSettings(s.game, "Ann", true);
         EXPECT_EQ(s.At(Form::frmZarvoniReport), c.want);
+        EXPECT_EQ(s.host.places[Form::frmZarvoniReport].height, c.size.second * 15);  // a fixed size stays
     }
-    // The log's stored size counts: stored 600 high at the bottom, it is pulled up by its new size.
-    OptionsGame s;
-    s.host.freeArea = {0, 0, 1366 * 15, 768 * 15};
-    s.settings.SaveSetting(kConfigsApp, "Ann", "Sound", "True");
-    s.settings.SaveSetting(kConfigsApp, "Ann", "Window1Y", "700");
-    s.settings.SaveSetting(kConfigsApp, "Ann", "Window1H", "600");
-    s.host.places[Form::frmOutput] = OptionsGame::Place(0, 0, 400, 200);
-    LoadSettings(s.game, "Ann", true);
-    EXPECT_EQ(s.host.Events("place:"), std::vector<std::string>{"place:frmOutput:0,144:400x600"});
+}
+
+// The message log, which the player can resize, is cut to the free area where its stored size (or
+// its own) is larger, its frame included, down to the least it takes; a size that fits is kept, and
+// pulls the log up from the bottom by its new height.
+TEST(OptionSettings, ALogLargerThanTheFreeAreaIsCutToIt) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> stored;
+        std::pair<long, long> least;  // the least inside the log takes
+        std::pair<long, long> wantAt, wantSize;
+    };
+    const Case cases[] = {
+        {"kept 700 × 900 on a taller screen",
+         {{"Window1X", "0"}, {"Window1Y", "0"}, {"Window1W", "700"}, {"Window1H", "900"}},
+         {100, 60},
+         {0, 30},
+         {700, 768 - 30 - 24}},
+        {"kept wider and taller than the screen, low on the right",
+         {{"Window1X", "900"}, {"Window1Y", "500"}, {"Window1W", "1500"}, {"Window1H", "1000"}},
+         {100, 60},
+         {0, 30},
+         {1366 - 8, 768 - 30 - 24}},
+        {"its least height taller than the area: the top stays on it",
+         {{"Window1X", "0"}, {"Window1Y", "300"}, {"Window1H", "900"}},
+         {100, 800},
+         {0, 30},
+         {400, 800}},
+        {"no size kept, its own too tall", {{"Window1X", "10"}}, {100, 60}, {10, 30}, {400, 768 - 30 - 24}},
+        {"kept 600 high at the bottom: pulled up by its new size",
+         {{"Window1Y", "700"}, {"Window1H", "600"}},
+         {100, 60},
+         {0, 768 - 624},
+         {400, 600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OptionsGame s;
+        s.host.freeArea = {0, 30 * 15, 1366 * 15, 768 * 15};
+        s.settings.SaveSetting(kConfigsApp, "Ann", "Sound", "True");
+        for (const auto& [key, value] : c.stored) s.settings.SaveSetting(kConfigsApp, "Ann", key, value);
+        FormPlace log = OptionsGame::Place(0, 0, 400, c.stored.count("Window1H") ? 200 : 900);
+        log.sizable = true;
+        log.minWidth = c.least.first * 15, log.minHeight = c.least.second * 15;
+        s.host.places[Form::frmOutput] = log;
+        LoadSettings(s.game, "Ann", true);
+        const FormPlace& p = s.host.places[Form::frmOutput];
+        EXPECT_EQ(s.At(Form::frmOutput), c.wantAt);
+        EXPECT_EQ((std::pair{p.width / 15, p.height / 15}), c.wantSize);
+        // What the next save keeps is where the log now stands.
+        SaveSettings(s.game, "Ann");
+        EXPECT_EQ(s.Get("Ann", "Window1Y"), std::to_string(c.wantAt.second));
+        EXPECT_EQ(s.Get("Ann", "Window1H"), std::to_string(c.wantSize.second));
+    }
 }
 
 TEST(OptionSettings, CommandBarValues) {

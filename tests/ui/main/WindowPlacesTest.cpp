@@ -2,9 +2,9 @@
 // options window offscreen: a configuration made under a new name keeps where each window stands,
 // so that the next load under the name finds the windows there and not piled in the corner (also
 // after a set that an earlier save left with every window in the corner); places kept on a taller
-// screen come back whole on a shorter one, as does a window kept nowhere that stands off it; a
-// layout kept under a name comes back at the next start with no window moved round another, and
-// the options' Cancel leaves each window to its rule.
+// screen come back whole on a shorter one, a log too tall for it cut to it, as does a window kept
+// nowhere that stands off it; a layout kept under a name comes back at the next start with no
+// window moved round another, and the options' Cancel leaves each window to its rule.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include "ui/host/WindowArranger.h"
 #include "ui/main/MenuWindowsSupport.h"
 #include "ui/main/frmOptions.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -187,10 +188,12 @@ TEST(WindowPlaces, ASetWithEveryWindowInTheCornerHoldsNoPlaces) {
     p.ExpectWholeOnTheDesktop();
 }
 
-// A configuration kept at 1280 × 1024, with the damage report moved down to the bottom, is used
-// at 1366 × 768 (and 1024 × 768): every window comes up whole on the desktop below its panel, the
-// galaxy chart too, which the configuration keeps nowhere and which the player had pulled half
-// off the screen. A window not shown yet is kept on it by the size it comes up with.
+// A configuration kept at 1280 × 1024, with the damage report moved down to the bottom and the log
+// made 700 × 900, is used at 1366 × 768 (and 1024 × 768): every window comes up whole on the
+// desktop below its panel, the galaxy chart too, which the configuration keeps nowhere and which
+// the player had pulled half off the screen. The log is cut to the desktop's height, its title bar
+// on it and its list inside it, and the options' OK keeps where and how large it really stands. A
+// window not shown yet is kept on it by the size it comes up with.
 TEST(WindowPlaces, PlacesKeptOnATallerScreenComeBackWholeOnAShorterOne) {
     std::map<std::string, std::string> kept;
     {
@@ -205,6 +208,8 @@ TEST(WindowPlaces, PlacesKeptOnATallerScreenComeBackWholeOnAShorterOne) {
             kept["Window" + std::to_string(n) + "X"] = std::to_string(at.x());
             kept["Window" + std::to_string(n) + "Y"] = std::to_string(at.y());
         }
+        kept["Window1W"] = "700";
+        kept["Window1H"] = "900";
     }
     for (const QRect& desktop : {Desktop(1366, 768), Desktop(1024, 768)}) {
         SCOPED_TRACE(desktop.width());
@@ -221,11 +226,23 @@ TEST(WindowPlaces, PlacesKeptOnATallerScreenComeBackWholeOnAShorterOne) {
         low.ExpectWholeOnTheDesktop();
         EXPECT_EQ(low.Window(Form::frmDamageReport)->x(), 600);
         EXPECT_EQ(OuterBox(low.Window(Form::frmDamageReport)).Bottom(), desktop.y() + desktop.height());
+        QWidget* log = low.Window(Form::frmOutput);
+        const WindowBox logBox = OuterBox(log);
+        EXPECT_EQ(log->width(), 700);
+        EXPECT_EQ(logBox.top, desktop.y());
+        EXPECT_EQ(logBox.Bottom(), desktop.y() + desktop.height());
+        QWidget* list = low.mg.Control(Form::frmOutput, "lstOutput");
+        EXPECT_TRUE(test::WaitFor([&] { return log->rect().contains(list->geometry()); }))
+            << "the list stands at " << list->y() << " and is " << list->height() << " high in a log " << log->height()
+            << " high";
         low.mg.Choose(Form::frmCommands, "mnuOptions");
         ASSERT_TRUE(options->isVisible());
         EXPECT_EQ(options->y(), optionsTop);
         low.ExpectWholeOnTheDesktop();
-        low.mg.Click(Form::frmOptions, "cmdCancel");
+        low.mg.Click(Form::frmOptions, "cmdOK");
+        EXPECT_EQ(low.Stored("Ann", 1, 'Y'), std::to_string(log->y()));
+        EXPECT_EQ(low.Stored("Ann", 1, 'W'), "700");
+        EXPECT_EQ(low.Stored("Ann", 1, 'H'), std::to_string(log->height()));
     }
 }
 
