@@ -480,10 +480,11 @@ TEST(OptionSettings, ANewConfigurationIsImportedAndStoredOnce) {
     EXPECT_EQ(o.lblColor, 255);
     EXPECT_EQ(o.CommandBarColumns, 6);
     EXPECT_EQ(s.At(Form::frmDamageReport), (std::pair<long, long>{200, 100}));
-    // Absent positions read as 0; window 1 is pulled back whole, its frame too, onto a
-    // 1024-pixel screen; the file keeps no place of window 15.
-    EXPECT_EQ(s.At(Form::frmOptions), (std::pair<long, long>{0, 0}));
-    EXPECT_EQ(s.At(Form::frmOutput), (std::pair<long, long>{1024 - 300 - 8, 0}));
+    // A window the file keeps no place of stays where it stands (window 15, which the file never
+    // keeps, too); window 1 is pulled back whole, its frame too, onto a 1024-pixel screen, and
+    // keeps its own top, which the file lacks.
+    EXPECT_EQ(s.At(Form::frmOptions), (std::pair<long, long>{180, 90}));
+    EXPECT_EQ(s.At(Form::frmOutput), (std::pair<long, long>{1024 - 300 - 8, 10}));
     EXPECT_EQ(s.host.places[Form::frmOutput].width, 300 * 15);
     EXPECT_EQ(s.host.places[Form::frmOutput].height, 200 * 15);
     EXPECT_EQ(s.At(Form::frmRetrofit), (std::pair<long, long>{300, 150}));
@@ -513,6 +514,53 @@ TEST(OptionSettings, ANewConfigurationIsImportedAndStoredOnce) {
     EXPECT_TRUE(g.host.Events("place:").empty());
     EXPECT_EQ(g.game.options.chkNameConfig, 1);
     EXPECT_EQ(g.game.options.chkGeneral, 0);
+}
+
+// A section of the legacy file places a window by the edges it keeps, and sizes the log by what
+// it keeps of its size; an edge it lacks leaves the window where it stands. A section without any
+// window key leaves every window where it is and the log its size, and the configuration made of it
+// keeps those places, not the corner of the screen.
+TEST(OptionSettings, TheLegacyFileMovesOnlyTheEdgesItKeeps) {
+    struct Case {
+        const char* keys;  // the section's window keys
+        Form form;
+        std::pair<long, long> wantAt, wantSize;
+    };
+    // Window n stands at (20n, 10n), 200 × 100 inside, the log 400 × 200.
+    const Case cases[] = {
+        {"", Form::frmDamageReport, {60, 30}, {200, 100}},
+        {"", Form::frmOutput, {20, 10}, {400, 200}},
+        {"Window3X=200\r\nWindow3Y=100\r\n", Form::frmDamageReport, {200, 100}, {200, 100}},
+        {"Window3X=200\r\n", Form::frmDamageReport, {200, 30}, {200, 100}},
+        {"Window3Y=100\r\n", Form::frmDamageReport, {60, 100}, {200, 100}},
+        {"Window3X=0\r\nWindow3Y=0\r\n", Form::frmDamageReport, {0, 0}, {200, 100}},
+        {"Window1W=300\r\n", Form::frmOutput, {20, 10}, {300, 200}},
+        {"Window1H=300\r\n", Form::frmOutput, {20, 10}, {400, 300}},
+        {"Window1X=50\r\nWindow1W=300\r\nWindow1H=150\r\n", Form::frmOutput, {50, 10}, {300, 150}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Name(c.form)) + " from \"" + c.keys + "\"");
+        ScratchFolder dir;
+        std::filesystem::create_directories(dir.Config());
+        WriteAll(dir.Config() + "KESTRAVA.INI", std::string("[Ann]\r\nSound=True\r\nReports=GZDS\r\n") + c.keys);
+        OptionsGame s(dir);
+        s.StandWindows();
+        const auto before = s.host.places;
+        LoadSettings(s.game, "Ann", true);
+        const FormPlace& p = s.host.places[c.form];
+        EXPECT_EQ(s.At(c.form), c.wantAt);
+        EXPECT_EQ((std::pair{p.width / 15, p.height / 15}), c.wantSize);
+        for (const auto& [form, place] : before) {
+            if (form == c.form) continue;
+            EXPECT_EQ(s.At(form), (std::pair{place.left / 15, place.top / 15})) << Name(form);
+        }
+        // The configuration keeps where the windows stand.
+        const int n = c.form == Form::frmOutput ? 1 : 3;
+        EXPECT_EQ(s.Get("Ann", "Window" + std::to_string(n) + "X"), std::to_string(c.wantAt.first));
+        EXPECT_EQ(s.Get("Ann", "Window" + std::to_string(n) + "Y"), std::to_string(c.wantAt.second));
+        EXPECT_EQ(s.Get("Ann", "Window9X"), "180");
+        EXPECT_EQ(s.Get("Ann", "Window1H"), std::to_string(n == 1 ? c.wantSize.second : 200));
+    }
 }
 
 TEST(OptionSettings, WithoutALegacyFileANewNameCopiesTheCurrentOptions) {

@@ -1,10 +1,11 @@
 // The game windows' places in a configuration by name, played through the main menu and the
 // options window offscreen: a configuration made under a new name keeps where each window stands,
 // so that the next load under the name finds the windows there and not piled in the corner (also
-// after a set that an earlier save left with every window in the corner); places kept on a taller
-// screen come back whole on a shorter one, a log too tall for it cut to it, as does a window kept
-// nowhere that stands off it; a layout kept under a name comes back at the next start with no
-// window moved round another, and the options' Cancel leaves each window to its rule.
+// after a set that an earlier save left with every window in the corner, or one carried over from
+// an earlier release's settings file without places); places kept on a taller screen come back
+// whole on a shorter one, a log too tall for it cut to it, as does a window kept nowhere that
+// stands off it; a layout kept under a name comes back at the next start with no window moved
+// round another, and the options' Cancel leaves each window to its rule.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -244,6 +245,35 @@ TEST(WindowPlaces, PlacesKeptOnATallerScreenComeBackWholeOnAShorterOne) {
         EXPECT_EQ(low.Stored("Ann", 1, 'W'), "700");
         EXPECT_EQ(low.Stored("Ann", 1, 'H'), std::to_string(log->height()));
     }
+}
+
+// A section of an earlier release's settings file with the options but no window places: a first
+// game under its name leaves every window where it stands and the log its size, and the options'
+// OK keeps the places the windows really have, not the corner of the screen.
+TEST(WindowPlaces, ALegacySectionWithoutPlacesLeavesTheWindowsWhereTheyStand) {
+    PlacesGame p;
+    p.mg.scratch.Write("config/KESTRAVA.INI", "[Ann]\r\nSound=True\r\nReports=GZDS\r\n");
+    p.StartOn(Desktop(1366, 768));
+    p.ConfigurationsByName();
+    const std::map<int, QPoint> before = p.Places();
+    const QSize log = p.Window(Form::frmOutput)->size();
+    p.NewGameAs("Ann");
+    EXPECT_EQ(p.Window(Form::frmOutput)->size(), log);
+    for (Form shown :
+         {Form::frmOutput, Form::frmCommands, Form::frmCOM, Form::frmGalaxy, Form::frmStatus, Form::frmSRS})
+        EXPECT_EQ(p.Window(shown)->pos(), before.at(static_cast<int>(shown))) << Name(shown);
+    p.ExpectWholeOnTheDesktop();
+
+    p.mg.Choose(Form::frmCommands, "mnuOptions");
+    p.mg.Click(Form::frmOptions, "cmdOK");
+    for (int n = 1; n <= kSavedWindows; ++n) {
+        QWidget* w = p.Window(FormTable(n));
+        if (!w->isVisible()) continue;
+        EXPECT_EQ(p.Stored("Ann", n, 'X'), std::to_string(w->x())) << Name(FormTable(n));
+        EXPECT_EQ(p.Stored("Ann", n, 'Y'), std::to_string(w->y())) << Name(FormTable(n));
+    }
+    EXPECT_EQ(p.Stored("Ann", 1, 'W'), std::to_string(log.width()));
+    EXPECT_EQ(p.Stored("Ann", 1, 'H'), std::to_string(log.height()));
 }
 
 // The player's layout under his name comes back at the next start as he left it. He moved the log
