@@ -56,15 +56,20 @@ void ImportIniSettings(Game& g, const std::string& config) {
     ApplyCommandBar(g, CommandBarValue(v[9]));
 
     if (!general) {
-        // Absent keys read as 0 here: the window goes to that screen edge.
+        // Each edge the section keeps places the window (and sizes the log); one it lacks leaves
+        // the window as it stands, to its own rule, not in the corner of the screen.
         StoredPlaces stored;
+        auto take = [&](const std::string& key, std::optional<Long>& edge) {
+            const std::string text = ReadLegacyValue(g, config, key);
+            if (text != kNotUsed) edge = PixelsToTwips(text);
+        };
         for (int n = 1; n <= kLegacyWindows; ++n) {
             StoredPlace& at = stored[static_cast<size_t>(n)];
-            at.Left = PixelsToTwips(ReadLegacyValue(g, config, "Window" + std::to_string(n) + "X"));
-            at.Top = PixelsToTwips(ReadLegacyValue(g, config, "Window" + std::to_string(n) + "Y"));
+            take("Window" + std::to_string(n) + "X", at.Left);
+            take("Window" + std::to_string(n) + "Y", at.Top);
             if (n == 1) {
-                at.Width = PixelsToTwips(ReadLegacyValue(g, config, "Window1W"));
-                at.Height = PixelsToTwips(ReadLegacyValue(g, config, "Window1H"));
+                take("Window1W", at.Width);
+                take("Window1H", at.Height);
             }
         }
         PlaceStoredWindows(g, stored, kLegacyWindows, true);

@@ -123,10 +123,24 @@ void PlaceStoredWindows(Game& g, const StoredPlaces& stored, int last, bool play
             at.outerHeight += *s.Height - at.height;
             at.height = *s.Height;
         }
-        if (at.left < area.left) at.left = area.left;
-        if (at.top < area.top) at.top = area.top;
+        // A window the player can resize that is larger than the area is cut to it, its frame
+        // included, down to the least it takes.
+        if (at.sizable) {
+            auto fit = [](long& inside, long& outer, long room, long least) {
+                const long cut = std::max(room - (outer - inside), std::max(least, static_cast<long>(kTwipsPerPixel)));
+                if (inside <= cut) return;
+                outer -= inside - cut;
+                inside = cut;
+            };
+            fit(at.width, at.outerWidth, area.right - area.left, at.minWidth);
+            fit(at.height, at.outerHeight, area.bottom - area.top, at.minHeight);
+        }
+        // The right and bottom edges first: a window still larger than the area keeps its top-left
+        // corner, and its title bar, on it.
         if (at.left + at.outerWidth > area.right) at.left = area.right - at.outerWidth;
         if (at.top + at.outerHeight > area.bottom) at.top = area.bottom - at.outerHeight;
+        if (at.left < area.left) at.left = area.left;
+        if (at.top < area.top) at.top = area.top;
         if (given || at.left != now->left || at.top != now->top || at.width != now->width || at.height != now->height)
             g.host.PlaceForm(form, at.left, at.top, at.width, at.height, players && given);
     }

@@ -91,8 +91,10 @@ void ApplyStoredOptionTexts(Game& g, const std::string* v);
 // (kNotUsed) leaves it as it was.
 void ApplyColorText(Long& color, const std::string& text);
 // Windows 1..last take the places stored for them (what is not stored stays as it is) and, found
-// or not, are kept whole on the desktop's free area: its left edge, its top, its right edge, its
-// bottom, in this order. A window that stands nowhere yet and has nothing stored is left to its
+// or not, are kept whole on the desktop's free area: one the player can resize is cut to the area
+// where it is larger, and each is then moved in from the area's right edge, its bottom, its left
+// edge and its top, in this order, so that one still larger than the area (of a fixed size) has
+// its top-left corner on it. A window that stands nowhere yet and has nothing stored is left to its
 // own rule. With `players`, a stored place is the player's: the window stays at it, as where he
 // moved it, and its own rule no longer moves it; without, the windows are only put back where
 // they stood (the options window's Cancel), each still following its rule if it did.

@@ -176,6 +176,10 @@ struct FormPlace {
     long left = 0, top = 0;                // the outer top-left corner (the desktop's frame included)
     long width = 0, height = 0;            // the inside: the size the settings keep of the message log
     long outerWidth = 0, outerHeight = 0;  // with the desktop's frame: what has to fit on the screen
+    // The player can resize the window, down to the least inside it takes (twips); one he cannot
+    // resize keeps its size.
+    bool sizable = false;
+    long minWidth = 0, minHeight = 0;
     // The window has its place: it has stood on the desktop, or the settings gave it one. One that
     // has not stands where its rule put it for the time being, and its rule places it when it
     // first comes up.

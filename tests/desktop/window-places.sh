@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The places a configuration by name keeps for the game windows, on a real X display with a
-# window manager that frames the windows: a configuration kept on a screen of 1280 × 1024 is
-# used on one of 1366 × 768. At the first game under the name every game window stands whole on
-# the screen, its frame included (the report windows, which come up only after the places are
-# set, as much as the others), and the options window, never shown before, comes up with its
-# frame exactly where the configuration keeps it, and stays there through Cancel after Cancel.
+# window manager that frames the windows: a configuration kept on a screen of 1280 × 1024, with a
+# log of 700 × 900, is used on one of 1366 × 768. At the first game under the name every game
+# window stands whole on the screen, its frame included (the report windows, which come up only
+# after the places are set, as much as the others; the log cut to the screen's height, its title
+# bar on it), and the options window, never shown before, comes up with its frame exactly where
+# the configuration keeps it, and stays there through Cancel after Cancel; their OK keeps where
+# and how large the log really stands.
 # Then a second name: the options, centred as they first come up, do not move either when
 # cancelled; the player moves the log over where the scan stands and the options aside and keeps
 # the layout with the options' OK (the options then come up there, and stay through Cancel); at
@@ -26,8 +28,9 @@ desktop_home
 
 # The language is chosen, configurations by name are on, and Ann's configuration holds the
 # places her windows had on the taller screen (pixels, each window's frame at its top-left):
-# the damage report, the hostile-ship list, the general report, the galaxy chart and the status
-# lamps low on that screen; the options window where it stood there.
+# the log 700 × 900 in the top left corner; the damage report, the hostile-ship list, the general
+# report, the galaxy chart and the status lamps low on that screen; the options window where it
+# stood there.
 options_x=359 options_y=298
 cat >"$XDG_CONFIG_HOME/kestrava/settings.ini" <<EOF
 [kestravaforwindows9x]
@@ -41,8 +44,8 @@ configs\\ann\\sound=True
 configs\\ann\\reports=GZDS
 configs\\ann\\window1x=0
 configs\\ann\\window1y=0
-configs\\ann\\window1w=480
-configs\\ann\\window1h=240
+configs\\ann\\window1w=700
+configs\\ann\\window1h=900
 configs\\ann\\window2x=938
 configs\\ann\\window2y=179
 configs\\ann\\window3x=315
@@ -144,12 +147,21 @@ cancel_stays() {
   settle "$back"
 }
 
-# stored N: the place Bob's configuration keeps for window N, "left top".
+# stored N [NAME [A B]]: what the configuration NAME (bob) keeps for window N: its place, "left
+# top", or the values of its keys A and B (w h: the log's size).
 stored() {
-  local ini="$XDG_CONFIG_HOME/kestrava/settings.ini" x y
-  x=$(sed -n "s/^configs\\\\bob\\\\window${1}x=//p" "$ini")
-  y=$(sed -n "s/^configs\\\\bob\\\\window${1}y=//p" "$ini")
+  local ini="$XDG_CONFIG_HOME/kestrava/settings.ini" name=${2:-bob} a=${3:-x} b=${4:-y} x y
+  x=$(sed -n "s/^configs\\\\${name}\\\\window${1}${a}=//p" "$ini")
+  y=$(sed -n "s/^configs\\\\${name}\\\\window${1}${b}=//p" "$ini")
   echo "$x $y"
+}
+
+# inside NAME: the width and height of the shown window of that title, its frame left out.
+inside() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$id" ] || return 1
+  xwininfo -id "$id" | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}'
 }
 
 # ---- Ann's first game on the shorter screen ---------------------------------------------------
@@ -173,6 +185,19 @@ read -r left top _ <<<"$(frame Options)"
 [ "$left,$top" = "$options_x,$options_y" ] \
   || fail "the options window came up with its frame at $left,$top, not at $options_x,$options_y"
 cancel_stays "$options_x $options_y" open_options "$bar"
+
+# The log, kept taller than this screen, is cut to it: its top on the screen, its bottom on the
+# screen's lower edge. The options' OK keeps where and how large it stands.
+read -r left top right bottom <<<"$(frame 'Message Log')"
+read -r log_w log_h <<<"$(inside 'Message Log')"
+[ "$top" = 0 ] && [ "$bottom" = $screen_h ] && [ "$log_w" = 700 ] \
+  || fail "the log kept 700 × 900 stands at $left,$top to $right,$bottom, $log_w × $log_h inside"
+open_options
+xdotool key Return
+settle "$bar"
+[ "$(stored 1 ann)" = "$left $top" ] || fail "the options' OK kept the log at $(stored 1 ann), not at $left $top"
+[ "$(stored 1 ann w h)" = "$log_w $log_h" ] \
+  || fail "the options' OK kept the log $(stored 1 ann w h) large, not $log_w × $log_h"
 quit_game
 
 # ---- Bob's layout, kept with the options' OK and back at the next start -----------------------

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "state/Configs.h"
 #include "state/LegacyImport.h"
@@ -227,24 +228,26 @@ TEST(OptionSettings, AllWindowsInTheCornerLoadAsNoPlaces) {
 }
 
 // Every window is kept whole on the desktop's free area (here below a panel of 30 pixels, on a
-// screen 1366 × 768), stored or not: its left edge, its top, its right edge, its bottom, in this
-// order, by its size with the frame (8 pixels wide, 24 high).
+// screen 1366 × 768), stored or not, by its size with the frame (8 pixels wide, 24 high): moved in
+// from the right edge, the bottom, the left edge and the top, in this order, so that a window of a
+// fixed size larger than the area keeps its top-left corner, and its title bar, on it.
 TEST(OptionSettings, EveryWindowIsKeptWholeOnTheFreeArea) {
     struct Case {
         const char* what;
         std::optional<std::pair<int, int>> stored;  // X, Y
         std::pair<long, long> standing;             // where the window stands before the load
-        long height;                                // inside
+        std::pair<long, long> size;                 // inside
         std::pair<long, long> want;
     };
     const Case cases[] = {
-        {"stored below a shorter screen", std::pair{900, 850}, {10, 10}, 300, {900, 768 - 324}},
-        {"stored beyond the right edge", std::pair{1300, 200}, {10, 10}, 300, {1366 - 208, 200}},
-        {"stored left of and above the area", std::pair{-40, 5}, {10, 10}, 300, {0, 30}},
-        {"stored where it fits", std::pair{100, 400}, {10, 10}, 300, {100, 400}},
-        {"not stored, standing below the screen", std::nullopt, {600, 700}, 300, {600, 768 - 324}},
-        {"not stored, standing under the panel", std::nullopt, {600, 0}, 300, {600, 30}},
-        {"taller than the area: its bottom edge counts last", std::pair{10, 100}, {10, 10}, 800, {10, 768 - 824}},
+        {"stored below a shorter screen", std::pair{900, 850}, {10, 10}, {200, 300}, {900, 768 - 324}},
+        {"stored beyond the right edge", std::pair{1300, 200}, {10, 10}, {200, 300}, {1366 - 208, 200}},
+        {"stored left of and above the area", std::pair{-40, 5}, {10, 10}, {200, 300}, {0, 30}},
+        {"stored where it fits", std::pair{100, 400}, {10, 10}, {200, 300}, {100, 400}},
+        {"not stored, standing below the screen", std::nullopt, {600, 700}, {200, 300}, {600, 768 - 324}},
+        {"not stored, standing under the panel", std::nullopt, {600, 0}, {200, 300}, {600, 30}},
+        {"taller than the area: its top stays on it", std::pair{10, 100}, {10, 10}, {200, 800}, {10, 30}},
+        {"wider and taller, stored low right", std::pair{900, 500}, {10, 10}, {1400, 800}, {0, 30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,19 +258,66 @@ TEST(OptionSettings, EveryWindowIsKeptWholeOnTheFreeArea) {
             s.settings.SaveSetting(kConfigsApp, "Ann", "Window6X", std::to_string(c.stored->first));
             s.settings.SaveSetting(kConfigsApp, "Ann", "Window6Y", std::to_string(c.stored->second));
         }
-        s.host.places[Form::frmZarvoniReport] = OptionsGame::Place(c.standing.first, c.standing.second, 200, c.height);
+        s.host.places[Form::frmZarvoniReport] =
+            OptionsGame::Place(c.standing.first, c.standing.second, c.size.first, c.size.second);
         LoadSettings(s.game, "Ann", true);
         EXPECT_EQ(s.At(Form::frmZarvoniReport), c.want);
+        EXPECT_EQ(s.host.places[Form::frmZarvoniReport].height, c.size.second * 15);  // a fixed size stays
     }
-    // The log's stored size counts: stored 600 high at the bottom, it is pulled up by its new size.
-    OptionsGame s;
-    s.host.freeArea = {0, 0, 1366 * 15, 768 * 15};
-    s.settings.SaveSetting(kConfigsApp, "Ann", "Sound", "True");
-    s.settings.SaveSetting(kConfigsApp, "Ann", "Window1Y", "700");
-    s.settings.SaveSetting(kConfigsApp, "Ann", "Window1H", "600");
-    s.host.places[Form::frmOutput] = OptionsGame::Place(0, 0, 400, 200);
-    LoadSettings(s.game, "Ann", true);
-    EXPECT_EQ(s.host.Events("place:"), std::vector<std::string>{"place:frmOutput:0,144:400x600"});
+}
+
+// The message log, which the player can resize, is cut to the free area where its stored size (or
+// its own) is larger, its frame included, down to the least it takes; a size that fits is kept, and
+// pulls the log up from the bottom by its new height.
+TEST(OptionSettings, ALogLargerThanTheFreeAreaIsCutToIt) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> stored;
+        std::pair<long, long> least;  // the least inside the log takes
+        std::pair<long, long> wantAt, wantSize;
+    };
+    const Case cases[] = {
+        {"kept 700 × 900 on a taller screen",
+         {{"Window1X", "0"}, {"Window1Y", "0"}, {"Window1W", "700"}, {"Window1H", "900"}},
+         {100, 60},
+         {0, 30},
+         {700, 768 - 30 - 24}},
+        {"kept wider and taller than the screen, low on the right",
+         {{"Window1X", "900"}, {"Window1Y", "500"}, {"Window1W", "1500"}, {"Window1H", "1000"}},
+         {100, 60},
+         {0, 30},
+         {1366 - 8, 768 - 30 - 24}},
+        {"its least height taller than the area: the top stays on it",
+         {{"Window1X", "0"}, {"Window1Y", "300"}, {"Window1H", "900"}},
+         {100, 800},
+         {0, 30},
+         {400, 800}},
+        {"no size kept, its own too tall", {{"Window1X", "10"}}, {100, 60}, {10, 30}, {400, 768 - 30 - 24}},
+        {"kept 600 high at the bottom: pulled up by its new size",
+         {{"Window1Y", "700"}, {"Window1H", "600"}},
+         {100, 60},
+         {0, 768 - 624},
+         {400, 600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OptionsGame s;
+        s.host.freeArea = {0, 30 * 15, 1366 * 15, 768 * 15};
+        s.settings.SaveSetting(kConfigsApp, "Ann", "Sound", "True");
+        for (const auto& [key, value] : c.stored) s.settings.SaveSetting(kConfigsApp, "Ann", key, value);
+        FormPlace log = OptionsGame::Place(0, 0, 400, c.stored.count("Window1H") ? 200 : 900);
+        log.sizable = true;
+        log.minWidth = c.least.first * 15, log.minHeight = c.least.second * 15;
+        s.host.places[Form::frmOutput] = log;
+        LoadSettings(s.game, "Ann", true);
+        const FormPlace& p = s.host.places[Form::frmOutput];
+        EXPECT_EQ(s.At(Form::frmOutput), c.wantAt);
+        EXPECT_EQ((std::pair{p.width / 15, p.height / 15}), c.wantSize);
+        // What the next save keeps is where the log now stands.
+        SaveSettings(s.game, "Ann");
+        EXPECT_EQ(s.Get("Ann", "Window1Y"), std::to_string(c.wantAt.second));
+        EXPECT_EQ(s.Get("Ann", "Window1H"), std::to_string(c.wantSize.second));
+    }
 }
 
 TEST(OptionSettings, CommandBarValues) {
@@ -430,10 +480,11 @@ TEST(OptionSettings, ANewConfigurationIsImportedAndStoredOnce) {
     EXPECT_EQ(o.lblColor, 255);
     EXPECT_EQ(o.CommandBarColumns, 6);
     EXPECT_EQ(s.At(Form::frmDamageReport), (std::pair<long, long>{200, 100}));
-    // Absent positions read as 0; window 1 is pulled back whole, its frame too, onto a
-    // 1024-pixel screen; the file keeps no place of window 15.
-    EXPECT_EQ(s.At(Form::frmOptions), (std::pair<long, long>{0, 0}));
-    EXPECT_EQ(s.At(Form::frmOutput), (std::pair<long, long>{1024 - 300 - 8, 0}));
+    // A window the file keeps no place of stays where it stands (window 15, which the file never
+    // keeps, too); window 1 is pulled back whole, its frame too, onto a 1024-pixel screen, and
+    // keeps its own top, which the file lacks.
+    EXPECT_EQ(s.At(Form::frmOptions), (std::pair<long, long>{180, 90}));
+    EXPECT_EQ(s.At(Form::frmOutput), (std::pair<long, long>{1024 - 300 - 8, 10}));
     EXPECT_EQ(s.host.places[Form::frmOutput].width, 300 * 15);
     EXPECT_EQ(s.host.places[Form::frmOutput].height, 200 * 15);
     EXPECT_EQ(s.At(Form::frmRetrofit), (std::pair<long, long>{300, 150}));
@@ -463,6 +514,53 @@ TEST(OptionSettings, ANewConfigurationIsImportedAndStoredOnce) {
     EXPECT_TRUE(g.host.Events("place:").empty());
     EXPECT_EQ(g.game.options.chkNameConfig, 1);
     EXPECT_EQ(g.game.options.chkGeneral, 0);
+}
+
+// A section of the legacy file places a window by the edges it keeps, and sizes the log by what
+// it keeps of its size; an edge it lacks leaves the window where it stands. A section without any
+// window key leaves every window where it is and the log its size, and the configuration made of it
+// keeps those places, not the corner of the screen.
+TEST(OptionSettings, TheLegacyFileMovesOnlyTheEdgesItKeeps) {
+    struct Case {
+        const char* keys;  // the section's window keys
+        Form form;
+        std::pair<long, long> wantAt, wantSize;
+    };
+    // Window n stands at (20n, 10n), 200 × 100 inside, the log 400 × 200.
+    const Case cases[] = {
+        {"", Form::frmDamageReport, {60, 30}, {200, 100}},
+        {"", Form::frmOutput, {20, 10}, {400, 200}},
+        {"Window3X=200\r\nWindow3Y=100\r\n", Form::frmDamageReport, {200, 100}, {200, 100}},
+        {"Window3X=200\r\n", Form::frmDamageReport, {200, 30}, {200, 100}},
+        {"Window3Y=100\r\n", Form::frmDamageReport, {60, 100}, {200, 100}},
+        {"Window3X=0\r\nWindow3Y=0\r\n", Form::frmDamageReport, {0, 0}, {200, 100}},
+        {"Window1W=300\r\n", Form::frmOutput, {20, 10}, {300, 200}},
+        {"Window1H=300\r\n", Form::frmOutput, {20, 10}, {400, 300}},
+        {"Window1X=50\r\nWindow1W=300\r\nWindow1H=150\r\n", Form::frmOutput, {50, 10}, {300, 150}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Name(c.form)) + " from \"" + c.keys + "\"");
+        ScratchFolder dir;
+        std::filesystem::create_directories(dir.Config());
+        WriteAll(dir.Config() + "KESTRAVA.INI", std::string("[Ann]\r\nSound=True\r\nReports=GZDS\r\n") + c.keys);
+        OptionsGame s(dir);
+        s.StandWindows();
+        const auto before = s.host.places;
+        LoadSettings(s.game, "Ann", true);
+        const FormPlace& p = s.host.places[c.form];
+        EXPECT_EQ(s.At(c.form), c.wantAt);
+        EXPECT_EQ((std::pair{p.width / 15, p.height / 15}), c.wantSize);
+        for (const auto& [form, place] : before) {
+            if (form == c.form) continue;
+            EXPECT_EQ(s.At(form), (std::pair{place.left / 15, place.top / 15})) << Name(form);
+        }
+        // The configuration keeps where the windows stand.
+        const int n = c.form == Form::frmOutput ? 1 : 3;
+        EXPECT_EQ(s.Get("Ann", "Window" + std::to_string(n) + "X"), std::to_string(c.wantAt.first));
+        EXPECT_EQ(s.Get("Ann", "Window" + std::to_string(n) + "Y"), std::to_string(c.wantAt.second));
+        EXPECT_EQ(s.Get("Ann", "Window9X"), "180");
+        EXPECT_EQ(s.Get("Ann", "Window1H"), std::to_string(n == 1 ? c.wantSize.second : 200));
+    }
 }
 
 TEST(OptionSettings, WithoutALegacyFileANewNameCopiesTheCurrentOptions) {

@@ -726,6 +726,9 @@ std::optional<FormPlace> QtHost::PlaceOf(Form form) {
     p.height = w->height() * 15L;
     p.outerWidth = (shown.width() + frame.left() + frame.right()) * 15L;
     p.outerHeight = (shown.height() + frame.top() + frame.bottom()) * 15L;
+    p.sizable = w->minimumSize() != w->maximumSize();
+    p.minWidth = w->minimumWidth() * 15L;
+    p.minHeight = w->minimumHeight() * 15L;
     p.placed = w->isVisible() || w->property(kHasPlace).toBool();
     return p;
 }

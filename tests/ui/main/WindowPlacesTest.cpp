@@ -1,10 +1,11 @@
 // The game windows' places in a configuration by name, played through the main menu and the
 // options window offscreen: a configuration made under a new name keeps where each window stands,
 // so that the next load under the name finds the windows there and not piled in the corner (also
-// after a set that an earlier save left with every window in the corner); places kept on a taller
-// screen come back whole on a shorter one, as does a window kept nowhere that stands off it; a
-// layout kept under a name comes back at the next start with no window moved round another, and
-// the options' Cancel leaves each window to its rule.
+// after a set that an earlier save left with every window in the corner, or one carried over from
+// an earlier release's settings file without places); places kept on a taller screen come back
+// whole on a shorter one, a log too tall for it cut to it, as does a window kept nowhere that
+// stands off it; a layout kept under a name comes back at the next start with no window moved
+// round another, and the options' Cancel leaves each window to its rule.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include "ui/host/WindowArranger.h"
 #include "ui/main/MenuWindowsSupport.h"
 #include "ui/main/frmOptions.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -187,10 +189,12 @@ TEST(WindowPlaces, ASetWithEveryWindowInTheCornerHoldsNoPlaces) {
     p.ExpectWholeOnTheDesktop();
 }
 
-// A configuration kept at 1280 × 1024, with the damage report moved down to the bottom, is used
-// at 1366 × 768 (and 1024 × 768): every window comes up whole on the desktop below its panel, the
-// galaxy chart too, which the configuration keeps nowhere and which the player had pulled half
-// off the screen. A window not shown yet is kept on it by the size it comes up with.
+// A configuration kept at 1280 × 1024, with the damage report moved down to the bottom and the log
+// made 700 × 900, is used at 1366 × 768 (and 1024 × 768): every window comes up whole on the
+// desktop below its panel, the galaxy chart too, which the configuration keeps nowhere and which
+// the player had pulled half off the screen. The log is cut to the desktop's height, its title bar
+// on it and its list inside it, and the options' OK keeps where and how large it really stands. A
+// window not shown yet is kept on it by the size it comes up with.
 TEST(WindowPlaces, PlacesKeptOnATallerScreenComeBackWholeOnAShorterOne) {
     std::map<std::string, std::string> kept;
     {
@@ -205,6 +209,8 @@ TEST(WindowPlaces, PlacesKeptOnATallerScreenComeBackWholeOnAShorterOne) {
             kept["Window" + std::to_string(n) + "X"] = std::to_string(at.x());
             kept["Window" + std::to_string(n) + "Y"] = std::to_string(at.y());
         }
+        kept["Window1W"] = "700";
+        kept["Window1H"] = "900";
     }
     for (const QRect& desktop : {Desktop(1366, 768), Desktop(1024, 768)}) {
         SCOPED_TRACE(desktop.width());
@@ -221,12 +227,53 @@ TEST(WindowPlaces, PlacesKeptOnATallerScreenComeBackWholeOnAShorterOne) {
         low.ExpectWholeOnTheDesktop();
         EXPECT_EQ(low.Window(Form::frmDamageReport)->x(), 600);
         EXPECT_EQ(OuterBox(low.Window(Form::frmDamageReport)).Bottom(), desktop.y() + desktop.height());
+        QWidget* log = low.Window(Form::frmOutput);
+        const WindowBox logBox = OuterBox(log);
+        EXPECT_EQ(log->width(), 700);
+        EXPECT_EQ(logBox.top, desktop.y());
+        EXPECT_EQ(logBox.Bottom(), desktop.y() + desktop.height());
+        QWidget* list = low.mg.Control(Form::frmOutput, "lstOutput");
+        EXPECT_TRUE(test::WaitFor([&] { return log->rect().contains(list->geometry()); }))
+            << "the list stands at " << list->y() << " and is " << list->height() << " high in a log " << log->height()
+            << " high";
         low.mg.Choose(Form::frmCommands, "mnuOptions");
         ASSERT_TRUE(options->isVisible());
         EXPECT_EQ(options->y(), optionsTop);
         low.ExpectWholeOnTheDesktop();
-        low.mg.Click(Form::frmOptions, "cmdCancel");
+        low.mg.Click(Form::frmOptions, "cmdOK");
+        EXPECT_EQ(low.Stored("Ann", 1, 'Y'), std::to_string(log->y()));
+        EXPECT_EQ(low.Stored("Ann", 1, 'W'), "700");
+        EXPECT_EQ(low.Stored("Ann", 1, 'H'), std::to_string(log->height()));
     }
+}
+
+// A section of an earlier release's settings file with the options but no window places: a first
+// game under its name leaves every window where it stands and the log its size, and the options'
+// OK keeps the places the windows really have, not the corner of the screen.
+TEST(WindowPlaces, ALegacySectionWithoutPlacesLeavesTheWindowsWhereTheyStand) {
+    PlacesGame p;
+    p.mg.scratch.Write("config/KESTRAVA.INI", "[Ann]\r\nSound=True\r\nReports=GZDS\r\n");
+    p.StartOn(Desktop(1366, 768));
+    p.ConfigurationsByName();
+    const std::map<int, QPoint> before = p.Places();
+    const QSize log = p.Window(Form::frmOutput)->size();
+    p.NewGameAs("Ann");
+    EXPECT_EQ(p.Window(Form::frmOutput)->size(), log);
+    for (Form shown :
+         {Form::frmOutput, Form::frmCommands, Form::frmCOM, Form::frmGalaxy, Form::frmStatus, Form::frmSRS})
+        EXPECT_EQ(p.Window(shown)->pos(), before.at(static_cast<int>(shown))) << Name(shown);
+    p.ExpectWholeOnTheDesktop();
+
+    p.mg.Choose(Form::frmCommands, "mnuOptions");
+    p.mg.Click(Form::frmOptions, "cmdOK");
+    for (int n = 1; n <= kSavedWindows; ++n) {
+        QWidget* w = p.Window(FormTable(n));
+        if (!w->isVisible()) continue;
+        EXPECT_EQ(p.Stored("Ann", n, 'X'), std::to_string(w->x())) << Name(FormTable(n));
+        EXPECT_EQ(p.Stored("Ann", n, 'Y'), std::to_string(w->y())) << Name(FormTable(n));
+    }
+    EXPECT_EQ(p.Stored("Ann", 1, 'W'), std::to_string(log.width()));
+    EXPECT_EQ(p.Stored("Ann", 1, 'H'), std::to_string(log.height()));
 }
 
 // The player's layout under his name comes back at the next start as he left it. He moved the log
