@@ -18,6 +18,7 @@
 #include "ui/host/WindowArranger.h"
 #include "ui/host/WindowBits.h"
 #include "ui/host/WindowKeys.h"
+#include "ui/host/WindowPlaces.h"
 
 namespace kv {
 namespace {
@@ -457,7 +458,7 @@ void frmOptions::setVisible(bool visible) {
 void frmOptions::CentreByFrame() {
     if (!testAttribute(Qt::WA_Resized)) adjustSize();  // the size it comes up with
     const QRect area = DesktopArea();
-    const QSize outer = size().grownBy(host_.FrameOf(this));
+    const QSize outer = size().grownBy(FrameOf(this));
     const QPoint centred = area.center() - QRect(QPoint(), outer).center();
     move(std::max(area.left(), centred.x()), std::max(area.top(), centred.y()));
 }
