@@ -75,6 +75,16 @@ QPoint FramePlace(const QWidget* w) {
     return w->pos();
 }
 
+void CentreOnDesktop(QWidget* w) {
+    // A window never sized nor shown yet comes up at the size its layout asks for.
+    if (!w->isVisible() && !w->testAttribute(Qt::WA_Resized)) w->adjustSize();
+    const QRect area = DesktopArea();
+    const QMargins frame = FrameOf(w);
+    const QPoint centred = area.center() - QRect(QPoint(), w->size()).center();
+    PlaceInside(w, QPoint(std::max(area.left() + frame.left(), centred.x()),
+                          std::max(area.top() + frame.top(), centred.y())));
+}
+
 WindowPlaces::WindowPlaces(WindowArranger& arranger) : arranger_(arranger), watch_(std::make_unique<PlaceWatch>()) {}
 
 WindowPlaces::~WindowPlaces() = default;

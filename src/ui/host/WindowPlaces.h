@@ -1,6 +1,6 @@
 #pragma once
 // Where the game windows stand: the place the engine reads of a window (PlaceOf) and gives it
-// (PlaceForm).
+// (PlaceForm), and the one centring of the windows that come up in the middle of the desktop.
 //
 // A desktop frames a window only once it is shown. A window that Qt has made but whose frame it
 // does not know, placed by its frame's corner (move), comes up with its inside at that corner: a
@@ -33,6 +33,13 @@ void PlaceInside(QWidget* w, const QPoint& inside);
 
 // Where a window's frame stands (or will stand, for one not framed yet).
 QPoint FramePlace(const QWidget* w);
+
+// Centres a window on the desktop's free area by its inside (the window less the desktop's
+// frame), at the size it comes up with, and keeps its frame's top-left corner on the area (a
+// window larger than the area keeps its title bar in sight). Placed by its inside, it stands the
+// same at every showing, the first included: centred by its frame's corner (move), it would stand
+// a title bar off until the desktop had framed it once.
+void CentreOnDesktop(QWidget* w);
 
 // The places of the game windows: those the host watches are marked once shown.
 class WindowPlaces {
