@@ -760,8 +760,6 @@ bool QtHost::PrintLines(const std::vector<std::string>& lines, const std::string
 
 // ---- Desktop -------------------------------------------------------------------------------------
 
-void QtHost::ScreenSizeTwips(long& width, long& height) { DesktopSizeTwips(width, height); }
-
 ScreenArea QtHost::FreeAreaTwips() {
     const QRect area = DesktopArea();
     return {area.x() * 15L, area.y() * 15L, (area.x() + area.width()) * 15L, (area.y() + area.height()) * 15L};

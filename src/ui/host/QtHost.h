@@ -231,7 +231,6 @@ public:
     bool PrintLines(const std::vector<std::string>& lines, const std::string& title) override;
 
     // ---- Desktop --------------------------------------------------------------------------
-    void ScreenSizeTwips(long& width, long& height) override;
     ScreenArea FreeAreaTwips() override;
     void CenterMouse() override;
     bool LoadBackgroundPicture(const std::string& path) override;

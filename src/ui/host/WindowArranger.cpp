@@ -53,12 +53,6 @@ QRect DesktopArea() {
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-void DesktopSizeTwips(long& width, long& height) {
-    const QRect area = DesktopArea();
-    width = static_cast<long>(area.x() + area.width()) * 15;
-    height = static_cast<long>(area.y() + area.height()) * 15;
-}
-
 WindowBox DesktopBox() {
     const QRect area = DesktopArea();
     return {area.x(), area.y(), area.width(), area.height()};

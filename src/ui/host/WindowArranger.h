@@ -29,8 +29,6 @@ QRect DesktopArea();
 // Places the windows in `area` in place of the screen's (a test's desktop of a chosen size); an
 // empty rectangle goes back to the screen.
 void UseDesktopArea(const QRect& area);
-// The desktop area's right and bottom edges in twips: the size the windows' rules place against.
-void DesktopSizeTwips(long& width, long& height);
 // The same area as a box.
 WindowBox DesktopBox();
 // A window's outer box on the desktop, its frame included once the desktop has framed it.
