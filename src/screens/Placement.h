@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "state/Port.h"
+
 namespace kv {
 
 struct WindowPosition {
@@ -11,9 +13,9 @@ struct WindowPosition {
     bool operator==(const WindowPosition&) const = default;
 };
 
-// Centred on a screen of the given size.
-inline WindowPosition CentredOnScreen(long screenWidth, long screenHeight, long width, long height) {
-    return {(screenWidth - width) / 2, (screenHeight - height) / 2};
+// Centred on the screen's area left to the windows.
+inline WindowPosition CentredOnScreen(const ScreenArea& area, long width, long height) {
+    return {area.left + (area.right - area.left - width) / 2, area.top + (area.bottom - area.top - height) / 2};
 }
 
 // A window's outer rectangle (frame included) on the desktop, in any one unit.

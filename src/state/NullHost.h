@@ -84,10 +84,6 @@ public:
 
     bool PrintLines(const std::vector<std::string>&, const std::string&) override { return false; }
 
-    void ScreenSizeTwips(long& width, long& height) override {
-        width = 1024L * 15;
-        height = 768L * 15;
-    }
     ScreenArea FreeAreaTwips() override { return {0, 0, 1024L * 15, 768L * 15}; }
     void CenterMouse() override {}
     bool LoadBackgroundPicture(const std::string&) override { return true; }

@@ -406,10 +406,9 @@ public:
 class Desktop {
 public:
     virtual ~Desktop() = default;
-    // The right and bottom edges of the screen's part left to the windows, in twips.
-    virtual void ScreenSizeTwips(long& width, long& height) = 0;
-    // The part of the screen the desktop leaves to the windows (without its own panels): window
-    // places from the settings are kept on it.
+    // The part of the screen the desktop leaves to the windows (without its own panels), in
+    // twips: the windows place themselves in it, and window places from the settings are kept on
+    // it.
     virtual ScreenArea FreeAreaTwips() = 0;
     // Moves the mouse pointer out of the way.
     virtual void CenterMouse() = 0;

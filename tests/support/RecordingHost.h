@@ -39,7 +39,6 @@ public:
     int soundDevices = 1;
     int cellPixels = 32;
     double timeOfDay = 43200;  // noon
-    long screenWidth = 1024L * 15, screenHeight = 768L * 15;
     ScreenArea freeArea{0, 0, 1024L * 15, 768L * 15};  // the screen less the desktop's panels
     // Where each window stands (twips); a window without an entry counts as not made.
     std::map<Form, FormPlace> places;
@@ -302,10 +301,6 @@ public:
     }
 
     // ---- Desktop -------------------------------------------------------------------------
-    void ScreenSizeTwips(long& width, long& height) override {
-        width = screenWidth;
-        height = screenHeight;
-    }
     ScreenArea FreeAreaTwips() override { return freeArea; }
     void CenterMouse() override { Log("centermouse"); }
     bool LoadBackgroundPicture(const std::string& path) override {

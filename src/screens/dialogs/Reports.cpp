@@ -42,10 +42,10 @@ RepairTransferDialog RepairThroughTransferDialog(Game& g) {
     };
 }
 
-WindowPosition DamageReportPosition(long screenWidth, long screenHeight, long screenWidthPixels, long statusLeft,
-                                    long statusWidth, long width, long height) {
-    if (screenWidthPixels > 801) return {statusLeft + statusWidth, screenHeight - height};
-    return CentredOnScreen(screenWidth, screenHeight, width, height);
+WindowPosition DamageReportPosition(const ScreenArea& area, long screenWidthPixels, long statusLeft, long statusWidth,
+                                    long width, long height) {
+    if (screenWidthPixels > 801) return {statusLeft + statusWidth, area.bottom - height};
+    return CentredOnScreen(area, width, height);
 }
 
 void DamageReportClick(Game& g, int row, const RepairTransferDialog& dialog) {
@@ -95,19 +95,18 @@ void DamageReportClick(Game& g, int row, const RepairTransferDialog& dialog) {
     UpdateDamageReport(g);
 }
 
-ReportPositions BaseAndZarvoniReportPositions(long screenWidth, long screenHeight, long screenWidthPixels,
-                                              long baseWidth, long baseHeight, long hostileWidth, long hostileHeight) {
+ReportPositions BaseAndZarvoniReportPositions(const ScreenArea& area, long screenWidthPixels, long baseWidth,
+                                              long baseHeight, long hostileWidth, long hostileHeight) {
     if (screenWidthPixels < 801)
-        return {CentredOnScreen(screenWidth, screenHeight, baseWidth, baseHeight),
-                CentredOnScreen(screenWidth, screenHeight, hostileWidth, hostileHeight)};
-    const long hostileTop = screenHeight / 2 - 2 * (hostileHeight / 3);
-    return {{screenWidth - baseWidth, hostileTop - baseHeight}, {screenWidth - hostileWidth, hostileTop}};
+        return {CentredOnScreen(area, baseWidth, baseHeight), CentredOnScreen(area, hostileWidth, hostileHeight)};
+    const long hostileTop = area.top + (area.bottom - area.top) / 2 - 2 * (hostileHeight / 3);
+    return {{area.right - baseWidth, hostileTop - baseHeight}, {area.right - hostileWidth, hostileTop}};
 }
 
-WindowPosition GeneralReportPosition(long screenWidth, long screenHeight, long screenWidthPixels, long damageLeft,
+WindowPosition GeneralReportPosition(const ScreenArea& area, long screenWidthPixels, long damageLeft,
                                      long damageWidth, long width, long height) {
-    if (screenWidthPixels > 801) return {damageLeft + damageWidth, screenHeight - height};
-    return {screenWidth / 2 - width / 2, screenHeight / 2 - height / 2};
+    if (screenWidthPixels > 801) return {damageLeft + damageWidth, area.bottom - height};
+    return {area.left + (area.right - area.left) / 2 - width / 2, area.top + (area.bottom - area.top) / 2 - height / 2};
 }
 
 std::string UpgradeExplanation(Game& g, int index) {

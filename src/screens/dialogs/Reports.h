@@ -16,9 +16,9 @@ namespace kv {
 // Loading: each row's number (" 1" .. " 8") and system name.
 void DamageReportLoad(Game& g);
 // On a screen wider than 801 pixels the report stands right of the status window at the bottom
-// of the screen; otherwise it is centred.
-WindowPosition DamageReportPosition(long screenWidth, long screenHeight, long screenWidthPixels, long statusLeft,
-                                    long statusWidth, long width, long height);
+// of the screen's area left to the windows; otherwise it is centred on that area.
+WindowPosition DamageReportPosition(const ScreenArea& area, long screenWidthPixels, long statusLeft, long statusWidth,
+                                    long width, long height);
 
 // How row 0..7 is drawn: shown pressed (sunken) for its moment after a click, else raised for a
 // damaged system, else flat with a single border; greyed when the system is out of action.
@@ -55,19 +55,19 @@ void DamageReportClick(Game& g, int row, const RepairTransferDialog& dialog);
 RepairTransferDialog RepairThroughTransferDialog(Game& g);
 
 // ---- Starbase and hostile-ship reports ---------------------------------------------------------
-// On a screen narrower than 801 pixels both are centred; otherwise both stand at the right edge,
-// the hostile-ship report at half the screen's height less two thirds of its own, the starbase
-// report right above it.
+// On a screen narrower than 801 pixels both are centred on the screen's area left to the windows;
+// otherwise both stand at its right edge, the hostile-ship report at half the area's height less
+// two thirds of its own, the starbase report right above it.
 struct ReportPositions {
     WindowPosition bases, hostiles;
 };
-ReportPositions BaseAndZarvoniReportPositions(long screenWidth, long screenHeight, long screenWidthPixels,
-                                              long baseWidth, long baseHeight, long hostileWidth, long hostileHeight);
+ReportPositions BaseAndZarvoniReportPositions(const ScreenArea& area, long screenWidthPixels, long baseWidth,
+                                              long baseHeight, long hostileWidth, long hostileHeight);
 
 // ---- General report ----------------------------------------------------------------------------
 // On a screen wider than 801 pixels the report stands right of the damage report at the bottom
-// of the screen; otherwise it is centred.
-WindowPosition GeneralReportPosition(long screenWidth, long screenHeight, long screenWidthPixels, long damageLeft,
+// of the screen's area left to the windows; otherwise it is centred on that area.
+WindowPosition GeneralReportPosition(const ScreenArea& area, long screenWidthPixels, long damageLeft,
                                      long damageWidth, long width, long height);
 // The explanation of upgrade label 1..5: "(level) " and the upgrade's figures; "" for any other
 // label.

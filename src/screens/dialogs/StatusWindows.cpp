@@ -105,8 +105,8 @@ void BarClick(Game& g, int gauge) {
     if (!text.empty()) MessageBox(g, -1, text);
 }
 
-WindowPosition BarsPosition(long screenWidth, long screenHeight, long width, long height) {
-    return {screenWidth - width, screenHeight - height};
+WindowPosition BarsPosition(const ScreenArea& area, long width, long height) {
+    return {area.right - width, area.bottom - height};
 }
 
 GaugeLook PaintGauge(const Game& g, int gauge, double width, double height) {
@@ -177,6 +177,6 @@ void LampBlinkTick(Game& g) {
     }
 }
 
-WindowPosition StatusPosition(long, long screenHeight, long, long height) { return {0, screenHeight - height}; }
+WindowPosition StatusPosition(const ScreenArea& area, long, long height) { return {area.left, area.bottom - height}; }
 
 }  // namespace kv

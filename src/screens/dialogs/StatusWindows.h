@@ -20,8 +20,8 @@ namespace kv {
 std::string BarExplanation(Game& g, int gauge);
 // A click on gauge 0..4 or its caption: the explanation as a notice; other gauges do nothing.
 void BarClick(Game& g, int gauge);
-// The bars window stands in the bottom-right corner of the screen.
-WindowPosition BarsPosition(long screenWidth, long screenHeight, long width, long height);
+// The bars window stands in the bottom-right corner of the screen's area left to the windows.
+WindowPosition BarsPosition(const ScreenArea& area, long width, long height);
 
 // What gauge 0..4 paints in a box `width` x `height` pixels, from what UpdateBars computed: the
 // fill in the gauge's colour (0xBBGGRR) from `fillTop` down to the bottom, the black marker
@@ -65,7 +65,7 @@ struct LampLook {
 };
 LampLook PaintLamp(const GameState& s, int lamp, const std::string& ownCaption);
 
-// The status window stands in the bottom-left corner of the screen.
-WindowPosition StatusPosition(long screenWidth, long screenHeight, long width, long height);
+// The status window stands in the bottom-left corner of the screen's area left to the windows.
+WindowPosition StatusPosition(const ScreenArea& area, long width, long height);
 
 }  // namespace kv

@@ -6,8 +6,8 @@
 #include "state/Game.h"
 #include "state/WindowTable.h"
 #include "ui/host/QtHost.h"
-#include "ui/host/WindowArranger.h"
 #include "ui/host/WindowKeys.h"
+#include "ui/host/WindowPlaces.h"
 
 namespace kv {
 

@@ -50,9 +50,7 @@ frmBars::frmBars(Game& g, QtHost& host, QWidget* parent) : QWidget(parent, Qt::W
 
 void frmBars::Form_Load() {
     host_.PlaceBy(Form::frmBars, this, [this] {
-        long sw = 0, sh = 0;
-        host_.ScreenSizeTwips(sw, sh);
-        const WindowPosition at = BarsPosition(sw, sh, OuterWidthTwips(this), OuterHeightTwips(this));
+        const WindowPosition at = BarsPosition(host_.FreeAreaTwips(), OuterWidthTwips(this), OuterHeightTwips(this));
         PlaceTwips(this, at.left, at.top);
     });
 }

@@ -22,13 +22,12 @@ void OuterSize(QtHost& host, Form form, long& width, long& height) {
 }
 
 ReportPositions Positions(QtHost& host) {
-    long sw = 0, sh = 0;
-    host.ScreenSizeTwips(sw, sh);
+    const ScreenArea area = host.FreeAreaTwips();
     long baseWidth = kBaseReportWidth * 15L, baseHeight = kBaseReportHeight * 15L;
     long hostileWidth = kZarvoniReportWidth * 15L, hostileHeight = kZarvoniReportHeight * 15L;
     OuterSize(host, Form::frmBaseReport, baseWidth, baseHeight);
     OuterSize(host, Form::frmZarvoniReport, hostileWidth, hostileHeight);
-    return BaseAndZarvoniReportPositions(sw, sh, sw / 15, baseWidth, baseHeight, hostileWidth, hostileHeight);
+    return BaseAndZarvoniReportPositions(area, area.right / 15, baseWidth, baseHeight, hostileWidth, hostileHeight);
 }
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, int x, int w) {

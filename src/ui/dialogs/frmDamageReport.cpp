@@ -22,9 +22,8 @@ static_assert(kWidth == kRowLeft * 2 + kRowWidth && kHeight == kRowTop + 8 * kRo
 }  // namespace
 
 WindowPosition DamageReportAt(QtHost& host) {
-    long sw = 0, sh = 0;
-    host.ScreenSizeTwips(sw, sh);
-    long statusLeft = StatusPosition(sw, sh, kStatusWidthTwips, kStatusHeightTwips).left;
+    const ScreenArea area = host.FreeAreaTwips();
+    long statusLeft = StatusPosition(area, kStatusWidthTwips, kStatusHeightTwips).left;
     long statusWidth = kStatusWidthTwips;
     if (QWidget* status = host.FormWindow(Form::frmStatus)) {
         statusLeft = OuterBox(status).left * 15L;
@@ -32,7 +31,7 @@ WindowPosition DamageReportAt(QtHost& host) {
     }
     long width = kWidth * 15L, height = kHeight * 15L;
     if (QWidget* own = host.FormWindow(Form::frmDamageReport)) width = OuterWidthTwips(own), height = OuterHeightTwips(own);
-    return DamageReportPosition(sw, sh, sw / 15, statusLeft, statusWidth, width, height);
+    return DamageReportPosition(area, area.right / 15, statusLeft, statusWidth, width, height);
 }
 
 frmDamageReport::frmDamageReport(Game& g, QtHost& host, QWidget* parent)

@@ -9,9 +9,9 @@
 #include "screens/dialogs/FinalReportWindow.h"
 #include "state/ScreenData.h"
 #include "ui/host/QtHost.h"
-#include "ui/host/WindowArranger.h"
 #include "ui/host/WindowBits.h"
 #include "ui/host/WindowKeys.h"
+#include "ui/host/WindowPlaces.h"
 #include "ui/text/frmOutput.h"
 
 namespace kv {

@@ -155,15 +155,14 @@ frmGeneralReport::frmGeneralReport(Game& g, QtHost& host, QWidget* parent)
 
 void frmGeneralReport::Form_Load() {
     host_.PlaceBy(Form::frmGeneralReport, this, [this, h = &host_] {
-        long sw = 0, sh = 0;
-        h->ScreenSizeTwips(sw, sh);
+        const ScreenArea area = h->FreeAreaTwips();
         const WindowPosition damage = DamageReportAt(*h);
         long damageLeft = damage.left, damageWidth = kDamageReportWidth * 15L;
         if (QWidget* w = h->FormWindow(Form::frmDamageReport)) {
             damageLeft = OuterBox(w).left * 15L;
             damageWidth = OuterWidthTwips(w);
         }
-        const WindowPosition at = GeneralReportPosition(sw, sh, sw / 15, damageLeft, damageWidth,
+        const WindowPosition at = GeneralReportPosition(area, area.right / 15, damageLeft, damageWidth,
                                                         OuterWidthTwips(this), OuterHeightTwips(this));
         PlaceTwips(this, at.left, at.top);
     });

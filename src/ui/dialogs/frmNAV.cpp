@@ -8,9 +8,9 @@
 #include "state/WindowTable.h"
 #include "ui/host/QtHost.h"
 #include "ui_frmNAV.h"
-#include "ui/host/WindowArranger.h"
 #include "ui/host/WindowBits.h"
 #include "ui/host/WindowKeys.h"
+#include "ui/host/WindowPlaces.h"
 
 namespace kv {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "screens/dialogs/Pickers.h"
 #include "ui/host/QtHost.h"
-#include "ui/host/WindowArranger.h"
 #include "ui/host/WindowKeys.h"
+#include "ui/host/WindowPlaces.h"
 #include "ui_frmQuadSelect.h"
 
 namespace kv {

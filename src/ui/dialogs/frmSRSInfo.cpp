@@ -4,8 +4,8 @@
 
 #include "screens/dialogs/ScanWindow.h"
 #include "ui/host/QtHost.h"
-#include "ui/host/WindowArranger.h"
 #include "ui/host/WindowKeys.h"
+#include "ui/host/WindowPlaces.h"
 #include "ui_frmSRSInfo.h"
 
 namespace kv {

@@ -49,9 +49,7 @@ frmStatus::frmStatus(Game& g, QtHost& host, QWidget* parent) : QWidget(parent, Q
 
 void frmStatus::Form_Load() {
     host_.PlaceBy(Form::frmStatus, this, [this] {
-        long sw = 0, sh = 0;
-        host_.ScreenSizeTwips(sw, sh);
-        const WindowPosition at = StatusPosition(sw, sh, OuterWidthTwips(this), OuterHeightTwips(this));
+        const WindowPosition at = StatusPosition(host_.FreeAreaTwips(), OuterWidthTwips(this), OuterHeightTwips(this));
         PlaceTwips(this, at.left, at.top);
     });
 }

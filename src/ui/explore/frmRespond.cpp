@@ -8,8 +8,8 @@
 #include "state/ConsoleState.h"
 #include "state/Game.h"
 #include "ui/host/QtHost.h"
-#include "ui/host/WindowArranger.h"
 #include "ui/host/WindowKeys.h"
+#include "ui/host/WindowPlaces.h"
 
 namespace kv {
 namespace {

@@ -169,27 +169,6 @@ private:
     Activations& activations_;
 };
 
-// The property of a game window that has stood on the desktop or has a place from the settings.
-constexpr const char* kHasPlace = "kvHasPlace";
-// The property of a game window placed by its inside: where the host put its inside.
-constexpr const char* kPlacedInside = "kvPlacedInside";
-
-// Marks a window that has been shown.
-class PlaceWatch : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show && watched->isWidgetType()) watched->setProperty(kHasPlace, true);
-        return false;
-    }
-};
-
-// The frame the desktop has put around a window (none before it has framed it).
-QMargins OwnFrame(const QWidget* w) {
-    const QRect outer = w->frameGeometry(), inner = w->geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
-}
-
 Qt::CursorShape ShapeOf(Pointer p) {
     switch (p) {
         case Pointer::Default: return Qt::ArrowCursor;
@@ -208,7 +187,7 @@ QtHost::QtHost(FormEntries windows)
       activations_(std::make_unique<Activations>()),
       gate_(std::make_unique<InputGate>(*this, *activations_)),
       arranger_(std::make_unique<WindowArranger>()),
-      placeWatch_(std::make_unique<PlaceWatch>()) {}
+      places_(std::make_unique<WindowPlaces>(*arranger_)) {}
 
 void QtHost::PlaceBy(Form form, QWidget* window, std::function<void()> place) {
     arranger_->Add(form, window, std::move(place));
@@ -232,7 +211,7 @@ void QtHost::DestroyForms() {
 
 void QtHost::RegisterForm(Form form, QWidget* window) {
     forms_[form] = window;
-    if (window) window->installEventFilter(placeWatch_.get());
+    places_->Watch(window);
 }
 
 QWidget* QtHost::FormWindow(Form form) const {
@@ -250,7 +229,7 @@ QWidget* QtHost::Window(Form form) {
         QWidget* w = entry.make(*game_, *this);
         made_.back().reset(w);
         forms_[form] = w;
-        w->installEventFilter(placeWatch_.get());
+        places_->Watch(w);
         // The game's windows all come into being at start-up, some after the relabelling run:
         // those speak the language's texts in its fonts too, as the ones made before it do.
         if (languageFonts_) ReplaceWindowFonts(form, w, languageFonts_->first, languageFonts_->second);
@@ -707,88 +686,14 @@ void QtHost::EndProgram() {
         std::exit(0);
 }
 
-// A window has its place once it has stood on the desktop or the settings gave it one. Until then
-// it stands where its rule put it for the time being (a report before the windows around it are
-// shown and framed) or nowhere (the options window before it first comes up).
 std::optional<FormPlace> QtHost::PlaceOf(Form form) {
     const QWidget* w = FormWindow(form);
     if (!w) return std::nullopt;
-    const QMargins frame = FrameOf(w);
-    // A window never sized nor shown yet comes up at the size its layout asks for.
-    QSize shown = w->size();
-    if (!w->isVisible() && !w->testAttribute(Qt::WA_Resized) && w->sizeHint().isValid())
-        shown = w->sizeHint().expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
-    const QPoint at = FramePlace(w);
-    FormPlace p;
-    p.left = at.x() * 15L;
-    p.top = at.y() * 15L;
-    p.width = w->width() * 15L;
-    p.height = w->height() * 15L;
-    p.outerWidth = (shown.width() + frame.left() + frame.right()) * 15L;
-    p.outerHeight = (shown.height() + frame.top() + frame.bottom()) * 15L;
-    p.sizable = w->minimumSize() != w->maximumSize();
-    p.minWidth = w->minimumWidth() * 15L;
-    p.minHeight = w->minimumHeight() * 15L;
-    p.placed = w->isVisible() || w->property(kHasPlace).toBool();
-    return p;
+    return WindowPlaces::PlaceOf(w);
 }
 
 void QtHost::PlaceForm(Form form, long left, long top, long width, long height, bool kept) {
-    QWidget* w = FormWindow(form);
-    if (!w) return;
-    w->setProperty(kHasPlace, true);
-    if (kept) arranger_->Keep(form);
-    const QSize size(static_cast<int>(width / 15), static_cast<int>(height / 15));
-    if (!size.isEmpty() && size != w->size())
-        w->resize(size);
-    else if (!w->isVisible() && !w->testAttribute(Qt::WA_Resized))
-        // Sized now as it would be when it first comes up: sized then, it would lose the place of
-        // its frame, and its title bar would stand where its top edge belongs.
-        w->adjustSize();
-    const QPoint at(static_cast<int>(left / 15), static_cast<int>(top / 15));
-    if (at == FramePlace(w)) return;
-    // A window not made yet takes the place for its frame's; a window shown with its frame moves
-    // its frame there. One made that is hidden or not framed yet is placed by its inside: moved,
-    // it may come up with its inside where its frame belongs, a title bar off its place.
-    if (!w->testAttribute(Qt::WA_WState_Created) || (w->isVisible() && !OwnFrame(w).isNull())) {
-        w->move(at);
-        return;
-    }
-    const QMargins frame = FrameOf(w);
-    const QPoint inside = at + QPoint(frame.left(), frame.top());
-    w->setGeometry(QRect(inside, w->size()));
-    w->setProperty(kPlacedInside, inside);
-}
-
-// Until the desktop has framed it (again), a window that the host placed by its inside stands by
-// its inside: its frame's place is the inside's less the frame it will have. Every other window
-// stands where Qt has it, by its frame, or for the frame to take when there is none yet.
-QPoint QtHost::FramePlace(const QWidget* w) const {
-    const QVariant inside = w->property(kPlacedInside);
-    if (inside.isValid() && inside.toPoint() == w->geometry().topLeft() && OwnFrame(w).isNull()) {
-        const QMargins frame = FrameOf(w);
-        return inside.toPoint() - QPoint(frame.left(), frame.top());
-    }
-    return w->pos();
-}
-
-// A window not shown yet has no frame of its own: kept on the screen by its bare size, it would
-// come up with its lower edge off the screen by the height of its title bar. It borrows the frame
-// of a framed game window of its own kind where there is one: a desktop gives a window the player
-// can resize a grip along its lower edge, which one of a fixed size has not.
-QMargins QtHost::FrameOf(const QWidget* w) const {
-    if (w->windowFlags() & Qt::FramelessWindowHint) return {};
-    if (const QMargins m = OwnFrame(w); !m.isNull()) return m;
-    auto fixed = [](const QWidget* x) { return x->minimumSize() == x->maximumSize(); };
-    QMargins other;
-    for (const auto& [form, o] : forms_) {
-        if (!o || o == w || (o->windowFlags() & Qt::FramelessWindowHint)) continue;
-        const QMargins m = OwnFrame(o);
-        if (m.isNull()) continue;
-        if (fixed(o) == fixed(w)) return m;
-        if (other.isNull()) other = m;
-    }
-    return other;
+    if (QWidget* w = FormWindow(form)) places_->Place(form, w, left, top, width, height, kept);
 }
 
 // ---- Sound ---------------------------------------------------------------------------------------
@@ -854,8 +759,6 @@ bool QtHost::PrintLines(const std::vector<std::string>& lines, const std::string
 }
 
 // ---- Desktop -------------------------------------------------------------------------------------
-
-void QtHost::ScreenSizeTwips(long& width, long& height) { DesktopSizeTwips(width, height); }
 
 ScreenArea QtHost::FreeAreaTwips() {
     const QRect area = DesktopArea();

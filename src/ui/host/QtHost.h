@@ -36,6 +36,7 @@
 #include "ui/host/FormMaker.h"
 #include "ui/host/HostWindows.h"
 #include "ui/host/WindowArranger.h"
+#include "ui/host/WindowPlaces.h"
 
 namespace kv {
 
@@ -111,9 +112,6 @@ public:
     // The window's placement rule: run now, and again once the desktop has framed the windows
     // (WindowArranger).
     void PlaceBy(Form form, QWidget* window, std::function<void()> place);
-    // The desktop's frame around a window: its own once the desktop has framed it, else the frame
-    // of a game window it has framed, one of its kind where there is one.
-    QMargins FrameOf(const QWidget* w) const;
     // Places the windows again by their rules now (each is done by itself once new windows are framed).
     void ArrangeWindows() { arranger_->ArrangeNow(); }
     int WindowsArranged() const { return arranger_->Arranged(); }
@@ -233,7 +231,6 @@ public:
     bool PrintLines(const std::vector<std::string>& lines, const std::string& title) override;
 
     // ---- Desktop --------------------------------------------------------------------------
-    void ScreenSizeTwips(long& width, long& height) override;
     ScreenArea FreeAreaTwips() override;
     void CenterMouse() override;
     bool LoadBackgroundPicture(const std::string& path) override;
@@ -257,8 +254,6 @@ private:
     // True while a window waits (PumpWhileWaiting) at the innermost level and `w` is another:
     // the only window that may act then is the one that waits.
     bool WaitingElsewhere(const QWidget* w) const;
-    // Where a window's frame stands (or will stand, for one not framed yet).
-    QPoint FramePlace(const QWidget* w) const;
     // A notice or question in the game's own message window or the platform's box.
     int Ask(const std::string& prompt, long style, bool ownDialog);
 
@@ -283,7 +278,7 @@ private:
     std::unique_ptr<Activations> activations_;  // hears of the presses that the gate lets through
     std::unique_ptr<QObject> gate_;             // the application's input filter
     std::unique_ptr<WindowArranger> arranger_;
-    std::unique_ptr<QObject> placeWatch_;  // marks the windows that have been shown
+    std::unique_ptr<WindowPlaces> places_;
     ScanView* scan_ = nullptr;
     NullScan noScan_;
     ChartSurface* chart_ = nullptr;

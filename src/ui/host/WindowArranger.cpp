@@ -53,12 +53,6 @@ QRect DesktopArea() {
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-void DesktopSizeTwips(long& width, long& height) {
-    const QRect area = DesktopArea();
-    width = static_cast<long>(area.x() + area.width()) * 15;
-    height = static_cast<long>(area.y() + area.height()) * 15;
-}
-
 WindowBox DesktopBox() {
     const QRect area = DesktopArea();
     return {area.x(), area.y(), area.width(), area.height()};
@@ -70,12 +64,6 @@ WindowBox OuterBox(const QWidget* w) {
 }
 
 void PlaceTwips(QWidget* w, long left, long top) { w->move(static_cast<int>(left / 15), static_cast<int>(top / 15)); }
-
-void CentreOnDesktop(QWidget* w) {
-    const QRect area = DesktopArea();
-    const QPoint centred = area.center() - QRect(QPoint(), w->size()).center();
-    w->setGeometry(QRect(QPoint(std::max(area.left(), centred.x()), std::max(area.top(), centred.y())), w->size()));
-}
 
 WindowArranger::WindowArranger() {
     settle_.setSingleShot(true);

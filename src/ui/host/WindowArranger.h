@@ -29,8 +29,6 @@ QRect DesktopArea();
 // Places the windows in `area` in place of the screen's (a test's desktop of a chosen size); an
 // empty rectangle goes back to the screen.
 void UseDesktopArea(const QRect& area);
-// The desktop area's right and bottom edges in twips: the size the windows' rules place against.
-void DesktopSizeTwips(long& width, long& height);
 // The same area as a box.
 WindowBox DesktopBox();
 // A window's outer box on the desktop, its frame included once the desktop has framed it.
@@ -41,10 +39,6 @@ inline long OuterWidthTwips(const QWidget* w) { return OuterBox(w).width * 15L; 
 inline long OuterHeightTwips(const QWidget* w) { return OuterBox(w).height * 15L; }
 // Moves a window so that its outer top-left corner stands at (left, top) twips.
 void PlaceTwips(QWidget* w, long left, long top);
-// Centres a dialog on the desktop area by its inside (the window less the desktop's frame), never
-// above or left of the area. Centred with move(), a dialog would stand by itself the first time
-// and by its frame once the desktop has framed it: a title bar lower each time it is shown again.
-void CentreOnDesktop(QWidget* w);
 
 class WindowArranger : public QObject {
 public:

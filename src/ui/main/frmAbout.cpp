@@ -5,9 +5,9 @@
 
 #include "platform/Files.h"
 #include "ui/host/QtHost.h"
-#include "ui/host/WindowArranger.h"
 #include "ui/host/WindowBits.h"
 #include "ui/host/WindowKeys.h"
+#include "ui/host/WindowPlaces.h"
 #include "ui_frmAbout.h"
 
 namespace kv {

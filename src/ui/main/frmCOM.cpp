@@ -98,16 +98,15 @@ frmCOM::~frmCOM() = default;
 // Under the middle of the command bar. The bar keeps the layout the player chose: the panel loads at
 // every start, and setting the bar to one row here would throw that choice away each time.
 void frmCOM::Form_Load() {
-    long sw = 0, sh = 0;
-    host_.ScreenSizeTwips(sw, sh);
-    long barLeft = sw / 2, barTop = 0, barWidth = 0, barHeight = 0;
+    const ScreenArea area = host_.FreeAreaTwips();
+    long barLeft = area.left + (area.right - area.left) / 2, barTop = area.top, barWidth = 0, barHeight = 0;
     if (const QWidget* bar = host_.FormWindow(Form::frmCommands)) {
         const WindowBox b = OuterBox(bar);
         barLeft = b.left * 15L, barTop = b.top * 15L, barWidth = b.width * 15L, barHeight = b.height * 15L;
     }
     const WindowBox own = OuterBox(this);
     const WindowPosition at =
-        ComputerPanelPosition(barLeft, barTop, barWidth, barHeight, own.width * 15L, own.height * 15L, sw / 15);
+        ComputerPanelPosition(barLeft, barTop, barWidth, barHeight, own.width * 15L, own.height * 15L, area.right / 15);
     PlaceTwips(this, at.left, at.top);
 }
 

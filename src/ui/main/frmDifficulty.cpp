@@ -8,9 +8,9 @@
 #include "state/ScreenData.h"
 #include "ui/host/NameBox.h"
 #include "ui/host/QtHost.h"
-#include "ui/host/WindowArranger.h"
 #include "ui/host/WindowBits.h"
 #include "ui/host/WindowKeys.h"
+#include "ui/host/WindowPlaces.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 #include <QPixmap>
 
 #include "platform/Files.h"
-#include "ui/host/WindowArranger.h"
 #include "ui/host/WindowKeys.h"
+#include "ui/host/WindowPlaces.h"
 #include "ui_frmEgg.h"
 
 namespace kv {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLocale>
 #include <QShowEvent>
 
@@ -15,6 +16,7 @@
 #include "ui/host/QtHost.h"
 #include "ui/host/WindowBits.h"
 #include "ui/host/WindowKeys.h"
+#include "ui/host/WindowPlaces.h"
 
 namespace kv {
 namespace {
@@ -78,7 +80,10 @@ frmFile::frmFile(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
     connect(this, &QDialog::rejected, this, [this] { FileDialogCancel(g_); });
     SettleKeys(this, {cmdOK, Press(cmdCancel), Press(cmdCancel)});
     Show();
+    Form_Load();
 }
+
+void frmFile::Form_Load() { CentreOnDesktop(this); }
 
 void frmFile::txtFile_Change() { FileDialogNameChange(g_, txtFile->text().toStdString()); }
 void frmFile::flstSave_Click(int row) { FileDialogListClick(g_, row); }
@@ -148,7 +153,8 @@ void frmFile::Show() {
     }
 }
 
-// Each opening reads the folder again, with nothing chosen.
+// Each opening reads the folder again, with nothing chosen, and stands centred at the size the
+// list of that folder gives it.
 void frmFile::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
@@ -158,6 +164,8 @@ void frmFile::showEvent(QShowEvent* e) {
 void frmFile::Form_Activate() {
     FileDialogActivate(g_);
     Show();
+    if (layout()) layout()->activate();
+    CentreOnDesktop(this);
     txtFile->setFocus();
 }
 

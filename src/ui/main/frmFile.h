@@ -21,6 +21,7 @@ public:
     void Show();
 
     // Handlers.
+    void Form_Load();
     void Form_Activate();
     void flstSave_Click(int row);
     void flstSave_DblClick(int row);

@@ -7,7 +7,6 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "screens/main/OptionsDialog.h"
 #include "state/Numeric.h"
@@ -15,9 +14,9 @@
 #include "state/ScreenData.h"
 #include "state/WindowTable.h"
 #include "ui/host/QtHost.h"
-#include "ui/host/WindowArranger.h"
 #include "ui/host/WindowBits.h"
 #include "ui/host/WindowKeys.h"
+#include "ui/host/WindowPlaces.h"
 
 namespace kv {
 namespace {
@@ -441,25 +440,14 @@ void frmOptions::showEvent(QShowEvent* e) {
 }
 
 // Centred once, as it first comes up, unless the settings gave it a place before; later it comes
-// up where the player left it. Centred before the desktop makes its window, the place is its
-// frame's from the start, as a place from the settings is, and the copy for Cancel taken as it
-// comes up keeps where the frame stands. (Centred once shown, the window would stand by its
-// inside until the desktop framed it, and Cancel would put the frame where the inside stood: a
-// title bar lower.)
+// up where the player left it. Centred before it is shown, it is read by its inside until the
+// desktop has framed it, so the copy for Cancel taken as it comes up keeps where its frame stands.
 void frmOptions::setVisible(bool visible) {
     if (visible && !centred_ && !isVisible()) {
         centred_ = true;
-        if (!testAttribute(Qt::WA_Moved)) CentreByFrame();
+        if (!testAttribute(Qt::WA_Moved)) CentreOnDesktop(this);
     }
     QDialog::setVisible(visible);
-}
-
-void frmOptions::CentreByFrame() {
-    if (!testAttribute(Qt::WA_Resized)) adjustSize();  // the size it comes up with
-    const QRect area = DesktopArea();
-    const QSize outer = size().grownBy(host_.FrameOf(this));
-    const QPoint centred = area.center() - QRect(QPoint(), outer).center();
-    move(std::max(area.left(), centred.x()), std::max(area.top(), centred.y()));
 }
 
 void frmOptions::Form_Activate() {

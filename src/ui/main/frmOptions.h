@@ -95,8 +95,6 @@ private:
     void Do(const std::function<void()>& handler);
     // After a box or a file dialog the focus goes back to the tab strip, while the pages take input.
     void FocusFirstPage();
-    // Centres the window's frame on the desktop, by the frame the desktop will give it.
-    void CentreByFrame();
     Game& g_;
     QtHost& host_;
     bool centred_ = false;  // centred on its first showing

@@ -6,13 +6,12 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QShowEvent>
-#include <QTimer>
 #include <algorithm>
 
 #include "state/Game.h"
-#include "screens/Placement.h"
 #include "state/Port.h"
 #include "ui/host/WindowArranger.h"
+#include "ui/host/WindowPlaces.h"
 
 namespace kv {
 namespace {
@@ -148,16 +147,9 @@ void frmQuiet::FitToDesktop(bool icon) {
 }
 
 // Centred on the desktop's free area (the screen less the desktop's own panels, the game's
-// screen) and kept whole on it: a box taller or wider than the area keeps its top-left corner,
-// and with it its first lines, in sight.
-void frmQuiet::Centre() {
-    const WindowBox desktop = DesktopBox();
-    const QRect outer = frameGeometry();
-    const WindowBox box{desktop.left + (desktop.width - outer.width()) / 2,
-                        desktop.top + (desktop.height - outer.height()) / 2, outer.width(), outer.height()};
-    const WindowBox at = KeptOnScreen(box, desktop);
-    move(static_cast<int>(at.left), static_cast<int>(at.top));  // the frame's corner
-}
+// screen), at the same place each time it comes up with the same text; a box taller or wider
+// than the area keeps its top-left corner, and with it its title bar and first lines, in sight.
+void frmQuiet::Centre() { CentreOnDesktop(this); }
 
 void frmQuiet::ResetMessageForm() {
     for (auto& [code, button] : cmdButton) button->hide();
@@ -176,8 +168,6 @@ int frmQuiet::Ask(const QString& text, long style) {
 void frmQuiet::showEvent(QShowEvent* e) {
     Form_Activate();
     QDialog::showEvent(e);
-    // Once the desktop has framed it, centred again with its frame.
-    if (!e->spontaneous()) QTimer::singleShot(0, this, [this] { Centre(); });
 }
 
 // The icon asked for, and the normal arrow while the question waits.

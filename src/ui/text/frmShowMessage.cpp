@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "ui/host/WindowArranger.h"
 #include "ui/host/WindowKeys.h"
+#include "ui/host/WindowPlaces.h"
 
 namespace kv {
 

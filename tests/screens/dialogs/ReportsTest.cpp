@@ -95,19 +95,34 @@ TEST_F(DamageReportTest, NothingHappensForAWorkingSystemACancelOrABlockedRow) {
 
 TEST(ReportWindowsTest, Placement) {
     const long w = 1024 * 15, h = 768 * 15;
+    const ScreenArea screen{0, 0, w, h}, small{0, 0, 12000, 9000};
     // Damage report: beside the status window on a wide screen, else centred.
-    EXPECT_EQ(DamageReportPosition(w, h, 802, 0, 4700, 3000, 2000), (WindowPosition{4700, h - 2000}));
-    EXPECT_EQ(DamageReportPosition(12000, 9000, 801, 0, 4700, 3000, 2000), (WindowPosition{4500, 3500}));
+    EXPECT_EQ(DamageReportPosition(screen, 802, 0, 4700, 3000, 2000), (WindowPosition{4700, h - 2000}));
+    EXPECT_EQ(DamageReportPosition(small, 801, 0, 4700, 3000, 2000), (WindowPosition{4500, 3500}));
     // General report: beside the damage report; 801 pixels still centre it.
-    EXPECT_EQ(GeneralReportPosition(w, h, 802, 4700, 3000, 3500, 2500), (WindowPosition{7700, h - 2500}));
-    EXPECT_EQ(GeneralReportPosition(12000, 9000, 801, 4700, 3000, 3500, 2500), (WindowPosition{4250, 3250}));
+    EXPECT_EQ(GeneralReportPosition(screen, 802, 4700, 3000, 3500, 2500), (WindowPosition{7700, h - 2500}));
+    EXPECT_EQ(GeneralReportPosition(small, 801, 4700, 3000, 3500, 2500), (WindowPosition{4250, 3250}));
     // Starbase and hostile-ship reports: both centred on an 800 pixel screen.
-    const ReportPositions small = BaseAndZarvoniReportPositions(12000, 9000, 800, 4000, 1500, 4000, 3000);
-    EXPECT_EQ(small.bases, (WindowPosition{4000, 3750}));
-    EXPECT_EQ(small.hostiles, (WindowPosition{4000, 3000}));
-    const ReportPositions wide = BaseAndZarvoniReportPositions(w, h, 1024, 4000, 1500, 4200, 3000);
+    const ReportPositions centred = BaseAndZarvoniReportPositions(small, 800, 4000, 1500, 4000, 3000);
+    EXPECT_EQ(centred.bases, (WindowPosition{4000, 3750}));
+    EXPECT_EQ(centred.hostiles, (WindowPosition{4000, 3000}));
+    const ReportPositions wide = BaseAndZarvoniReportPositions(screen, 1024, 4000, 1500, 4200, 3000);
     EXPECT_EQ(wide.hostiles, (WindowPosition{w - 4200, h / 2 - 2000}));
     EXPECT_EQ(wide.bases, (WindowPosition{w - 4000, h / 2 - 2000 - 1500}));
+}
+
+// The desktop's panels take a strip along the top (600 twips) and one down the left (900): the
+// reports centre on the area left to the windows, and measure its half height from its top.
+TEST(ReportWindowsTest, PlacedInTheAreaTheDesktopsPanelsLeave) {
+    const ScreenArea narrow{900, 600, 12000, 9000}, wide{900, 600, 1024 * 15, 768 * 15};
+    EXPECT_EQ(DamageReportPosition(narrow, 800, 0, 4700, 3000, 2000), (WindowPosition{900 + 4050, 600 + 3200}));
+    EXPECT_EQ(GeneralReportPosition(narrow, 800, 4700, 3000, 3500, 2500), (WindowPosition{900 + 3800, 600 + 2950}));
+    const ReportPositions centred = BaseAndZarvoniReportPositions(narrow, 800, 4000, 1500, 4000, 3000);
+    EXPECT_EQ(centred.bases, (WindowPosition{900 + 3550, 600 + 3450}));
+    EXPECT_EQ(centred.hostiles, (WindowPosition{900 + 3550, 600 + 2700}));
+    const ReportPositions right = BaseAndZarvoniReportPositions(wide, 1024, 4000, 1500, 4200, 3000);
+    EXPECT_EQ(right.hostiles, (WindowPosition{wide.right - 4200, 600 + (768 * 15 - 600) / 2 - 2000}));
+    EXPECT_EQ(right.bases, (WindowPosition{wide.right - 4000, 600 + (768 * 15 - 600) / 2 - 2000 - 1500}));
 }
 
 TEST(ReportWindowsTest, UpgradeExplanations) {

@@ -113,8 +113,11 @@ TEST(StatusLampsTest, LampsAndWindowsTakeTheirPlaces) {
     EXPECT_EQ(LampGeometry(6), (LampRect{3120, 600, 1575, 600}));
     EXPECT_STREQ(LampControlName(5), "pnlBaseCaptured");
     EXPECT_STREQ(LampControlName(0), "");
-    EXPECT_EQ(BarsPosition(15360, 11520, 3000, 2000), (WindowPosition{12360, 9520}));
-    EXPECT_EQ(StatusPosition(15360, 11520, 4700, 1300), (WindowPosition{0, 10220}));
+    EXPECT_EQ(BarsPosition({0, 0, 15360, 11520}, 3000, 2000), (WindowPosition{12360, 9520}));
+    EXPECT_EQ(StatusPosition({0, 0, 15360, 11520}, 4700, 1300), (WindowPosition{0, 10220}));
+    // A panel down the left of the screen: the status lamps stand right of it.
+    EXPECT_EQ(StatusPosition({900, 0, 15360, 10800}, 4700, 1300), (WindowPosition{900, 9500}));
+    EXPECT_EQ(BarsPosition({900, 0, 15360, 10800}, 3000, 2000), (WindowPosition{12360, 8800}));
 }
 
 // What a gauge paints follows UpdateBars: the fill's height and colour from the level, the

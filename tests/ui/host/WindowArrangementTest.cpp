@@ -24,9 +24,11 @@ struct Arranged : ::testing::Test {
 
     ~Arranged() override { UseDesktopArea({}); }
 
-    void UseDesktop(QSize size) {
-        UseDesktopArea(QRect(QPoint(0, 0), size));
-        desktop = {0, 0, size.width(), size.height()};
+    void UseDesktop(QSize size) { UseDesktop(QRect(QPoint(0, 0), size)); }
+    // A desktop whose own panels leave the windows `area` of the screen.
+    void UseDesktop(QRect area) {
+        UseDesktopArea(area);
+        desktop = {area.x(), area.y(), area.width(), area.height()};
     }
     void Layout(int columns, int scanOption) {
         ApplyCommandBar(dg.game, columns);
@@ -163,6 +165,32 @@ TEST_F(Arranged, AtTheSmallestWideDesktopEveryReportOfANewGameStandsWholeAndUnco
     EXPECT_EQ(Box(Form::frmGeneralReport).left, damage.Right());
     EXPECT_EQ(Box(Form::frmGeneralReport).Bottom(), desktop.Bottom());
     EXPECT_EQ(Box(Form::frmZarvoniReport).Right(), desktop.Right());
+}
+
+// The desktop's panels take a strip down the left of the screen and one along its top: the
+// windows held to the corners stand in those of the area the panels leave, and the reports of a
+// first game stand whole and uncovered beside the status lamps and at the right edge, the
+// hostile-ship report by the middle of the area.
+TEST_F(Arranged, TheWindowsStandInTheCornersOfTheAreaTheDesktopsPanelsLeave) {
+    UseDesktop(QRect(60, 30, 1024, 738));
+    StartUp();
+    ExpectClear();
+    SCOPED_TRACE(Boxes());
+    EXPECT_EQ(Box(Form::frmOutput).left, desktop.left);
+    EXPECT_EQ(Box(Form::frmOutput).top, desktop.top);
+    EXPECT_EQ(Box(Form::frmStatus).left, desktop.left);
+    EXPECT_EQ(Box(Form::frmStatus).Bottom(), desktop.Bottom());
+    EXPECT_EQ(Box(Form::frmBars).Right(), desktop.Right());
+    EXPECT_EQ(Box(Form::frmBars).Bottom(), desktop.Bottom());
+    const WindowBox status = Box(Form::frmStatus), damage = Box(Form::frmDamageReport);
+    EXPECT_EQ(damage.left, status.Right());
+    EXPECT_EQ(damage.Bottom(), desktop.Bottom());
+    EXPECT_EQ(Box(Form::frmGeneralReport).left, damage.Right());
+    // The hostile-ship report's top two thirds of its height above the middle of the area.
+    const WindowBox hostiles = Box(Form::frmZarvoniReport);
+    EXPECT_EQ(hostiles.Right(), desktop.Right());
+    EXPECT_NEAR(hostiles.top + 2 * hostiles.height / 3, desktop.top + desktop.height / 2, 1);
+    for (Form r : kReports) EXPECT_FALSE(dg.host.WindowBeneath(r)) << Name(r);
 }
 
 TEST_F(Arranged, TheWindowsFollowANewBarLayoutAndScanSize) {

@@ -75,7 +75,7 @@ TEST(DialogPlacement, ADialogShownAgainStandsCentredWhereItStoodFirst) {
         {Form::frmSRSInfo, Modal},       {Form::frmEgg, Modal},            {Form::frmStars, Modal},
         {Form::frmDAM, Modal},           {Form::frmPRO, Modal},            {Form::frmLibOptions, Modal},
         {Form::frmRespond, Modal},       {Form::frmQuadSelect, Modal},     {Form::frmOptions, Modal},
-        {Form::frmDifficulty, Modal},    {Form::frmShowMessage, Note},
+        {Form::frmDifficulty, Modal},    {Form::frmShowMessage, Note},     {Form::frmFile, Modal},
     };
     const QRect area = DesktopArea();
     for (const auto& c : cases) {
@@ -128,15 +128,20 @@ struct SmallDesktop {
     ~SmallDesktop() { UseDesktopArea({}); }
 };
 
-// A dialog taller and wider than the desktop keeps its top-left corner on it.
-TEST(DialogPlacement, ADialogLargerThanTheDesktopStandsAtItsTopLeftCorner) {
+// A dialog taller and wider than the desktop keeps its frame's top-left corner, and with it its
+// title bar, on it.
+TEST(DialogPlacement, ADialogLargerThanTheDesktopKeepsItsTitleBarOnIt) {
     ConstantRandom rng(0.5f);
     test::DesktopGame dg(rng);
     const SmallDesktop desktop(QRect(40, 30, 200, 150));
     QWidget* about = dg.host.FormWindow(Form::frmAbout);
     ASSERT_GT(about->width(), 200);
     ASSERT_GT(about->height(), 150);
-    EXPECT_EQ(Modeless(dg, Form::frmAbout).topLeft(), QPoint(40, 30));
+    dg.host.ShowForm(Form::frmAbout);
+    ASSERT_FALSE(Inside(about).isEmpty());
+    ASSERT_NE(about->frameGeometry(), about->geometry()) << "framed";
+    EXPECT_EQ(about->frameGeometry().topLeft(), QPoint(40, 30));
+    dg.host.HideForm(Form::frmAbout);
 }
 
 }  // namespace
