@@ -6,24 +6,11 @@
 # Each time the window's inside stands at the same place, in the middle of the desktop's free
 # area.
 #
-#   centred-windows.sh GAME SCRATCH
-# GAME: the kestrava program; SCRATCH: a folder of the build that the test may empty and use
-# as the home folder of the game and the window manager.
-set -uo pipefail
-
-game=$(realpath "${1:?the game program}")
-scratch=$(realpath -m "${2:?a scratch folder}")
+#   centred-windows.sh GAME SCRATCH (see desktop.sh)
 
 . "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/desktop.sh"
 desktop_tools Xvfb openbox xdotool xwininfo xprop
 desktop_home
-
-# The language is chosen, so that the language changer does not come first.
-cat >"$XDG_CONFIG_HOME/kestrava/settings.ini" <<'EOF'
-[kestravaforwindows9x]
-language\current=US English
-language\us%20english=English.lng
-EOF
 
 desktop_start 1024x768
 

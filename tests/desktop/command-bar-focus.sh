@@ -10,25 +10,12 @@
 # its own (tests/data/saves/quiet-quadrant.txt), in which no hostile is near, so that a move and
 # the visit of a solar system go the same way on every run.
 #
-#   command-bar-focus.sh GAME SCRATCH
-# GAME: the kestrava program; SCRATCH: a folder of the build that the test may empty and use
-# as the home folder of the game and the window manager.
-set -uo pipefail
-
-game=$(realpath "${1:?the game program}")
-scratch=$(realpath -m "${2:?a scratch folder}")
+#   command-bar-focus.sh GAME SCRATCH (see desktop.sh)
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 
 . "$here/desktop.sh"
 desktop_tools Xvfb openbox xdotool perl
 desktop_home
-
-# The language is chosen already, so that the language changer does not come first.
-cat >"$XDG_CONFIG_HOME/kestrava/settings.ini" <<'EOF'
-[kestravaforwindows9x]
-language\current=US English
-language\us%20english=English.lng
-EOF
 
 # A saved game holds every byte as 255 minus its code, which is the byte with all its bits
 # turned over.

@@ -1,7 +1,14 @@
 # What the desktop tests share: a scratch home, a real X display with a window manager, and the
-# helpers that wait, look at the game's windows and fail. Sourced by a test script after it has
-# set `game` and `scratch`; the script starts the game and keeps its process number in
-# `game_pid`.
+# helpers that wait, look at the game's windows and fail. Sourced by a test script that was
+# called as
+#   SCRIPT GAME SCRATCH
+# GAME: the kestrava program; SCRATCH: a folder of the build that the test may empty and use as
+# the home folder of the game and the window manager. The script starts the game and keeps its
+# process number in `game_pid`.
+set -uo pipefail
+
+game=$(realpath "${1:?the game program}")
+scratch=$(realpath -m "${2:?a scratch folder}")
 
 # desktop_tools TOOL...: fails unless every tool is installed.
 desktop_tools() {
@@ -15,7 +22,9 @@ desktop_tools() {
 }
 
 # desktop_home: empties the scratch folder and makes it the home of the game and the window
-# manager, so that nothing is read from or written to the real one.
+# manager, so that nothing is read from or written to the real one. Its settings have the
+# language chosen, so that the language changer does not come first; a test adds its own
+# settings below them.
 desktop_home() {
   rm -rf "$scratch"
   mkdir -p "$scratch/home/.config/kestrava" "$scratch/home/.local/share" "$scratch/home/.cache" "$scratch/run"
@@ -26,6 +35,11 @@ desktop_home() {
   unset XDG_DESKTOP_DIR WAYLAND_DISPLAY SESSION_MANAGER
   export QT_QPA_PLATFORM=xcb
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+  cat >"$XDG_CONFIG_HOME/kestrava/settings.ini" <<'EOF'
+[kestravaforwindows9x]
+language\current=US English
+language\us%20english=English.lng
+EOF
 }
 
 xvfb_pid='' wm_pid='' game_pid=''

@@ -14,28 +14,19 @@
 # where the layout keeps it, none moved round another when the reports come up, and the options,
 # placed there while hidden, come up there and stay through Cancel.
 #
-#   window-places.sh GAME SCRATCH
-# GAME: the kestrava program; SCRATCH: a folder of the build that the test may empty and use
-# as the home folder of the game and the window manager.
-set -uo pipefail
-
-game=$(realpath "${1:?the game program}")
-scratch=$(realpath -m "${2:?a scratch folder}")
+#   window-places.sh GAME SCRATCH (see desktop.sh)
 
 . "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/desktop.sh"
 desktop_tools Xvfb openbox xdotool xwininfo xprop
 desktop_home
 
-# The language is chosen, configurations by name are on, and Ann's configuration holds the
+# Configurations by name are on, and Ann's configuration holds the
 # places her windows had on the taller screen (pixels, each window's frame at its top-left):
 # the log 700 × 900 in the top left corner; the damage report, the hostile-ship list, the general
 # report, the galaxy chart and the status lamps low on that screen; the options window where it
 # stood there.
 options_x=359 options_y=298
-cat >"$XDG_CONFIG_HOME/kestrava/settings.ini" <<EOF
-[kestravaforwindows9x]
-language\\current=US English
-language\\us%20english=English.lng
+cat >>"$XDG_CONFIG_HOME/kestrava/settings.ini" <<EOF
 names\\number=1
 names\\name1=Ann
 configs\\general\\sound=True
