@@ -18,16 +18,6 @@ menu="Kestrava - Main Menu"
 notice="Kestrava for Windows 9x"
 files="Saved Games"
 
-# inside TITLE: the left, top, width and height of the inside of the shown window of that title,
-# once the window manager has framed it (it gives the frame's widths as _NET_FRAME_EXTENTS).
-inside() {
-  local id
-  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-  [ -n "$id" ] || return 1
-  xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' || return 1
-  xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                                        /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {if (w) print x, y, w, h}'
-}
 
 # settled TITLE: the inside of that window, once it is active and has stood still for a while.
 settled() {

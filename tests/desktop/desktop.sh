@@ -102,6 +102,29 @@ key() {
   xdotool key "$@"
 }
 
+# frame NAME: the left, top, right and bottom edges of the shown window of that title, its frame
+# included (the window manager gives the frame's widths as _NET_FRAME_EXTENTS).
+frame() {
+  local id x y w h l r t b
+  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$id" ] || return 1
+  read -r x y w h <<<"$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                                                  /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')"
+  IFS=', ' read -r l r t b <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+  echo "$((x - ${l:-0})) $((y - ${t:-0})) $((x + w + ${r:-0})) $((y + h + ${b:-0}))"
+}
+
+# inside TITLE: the left, top, width and height of the inside of the shown window of that title,
+# once the window manager has framed it (it gives the frame's widths as _NET_FRAME_EXTENTS).
+inside() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$id" ] || return 1
+  xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' || return 1
+  xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                                        /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {if (w) print x, y, w, h}'
+}
+
 answered=0
 # settle WINDOW [STEP]: waits until WINDOW is the active window and stays so for a while,
 # answering the game's notices with Return meanwhile (counted in `answered`).

@@ -61,17 +61,6 @@ ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 menu="Kestrava - Main Menu"
 bar="Commands"
 
-# frame NAME: the left, top, right and bottom edges of the shown window of that title, its frame
-# included (the window manager gives the frame's widths as _NET_FRAME_EXTENTS).
-frame() {
-  local id x y w h l r t b
-  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-  [ -n "$id" ] || return 1
-  read -r x y w h <<<"$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                                                  /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')"
-  IFS=', ' read -r l r t b <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')"
-  echo "$((x - ${l:-0})) $((y - ${t:-0})) $((x + w + ${r:-0})) $((y + h + ${b:-0}))"
-}
 
 # The program started, up to its main menu.
 start_game() {
@@ -147,13 +136,6 @@ stored() {
   echo "$x $y"
 }
 
-# inside NAME: the width and height of the shown window of that title, its frame left out.
-inside() {
-  local id
-  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-  [ -n "$id" ] || return 1
-  xwininfo -id "$id" | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}'
-}
 
 # ---- Ann's first game on the shorter screen ---------------------------------------------------
 start_game
@@ -180,7 +162,7 @@ cancel_stays "$options_x $options_y" open_options "$bar"
 # The log, kept taller than this screen, is cut to it: its top on the screen, its bottom on the
 # screen's lower edge. The options' OK keeps where and how large it stands.
 read -r left top right bottom <<<"$(frame 'Message Log')"
-read -r log_w log_h <<<"$(inside 'Message Log')"
+read -r _ _ log_w log_h <<<"$(inside 'Message Log')"
 [ "$top" = 0 ] && [ "$bottom" = $screen_h ] && [ "$log_w" = 700 ] \
   || fail "the log kept 700 × 900 stands at $left,$top to $right,$bottom, $log_w × $log_h inside"
 open_options

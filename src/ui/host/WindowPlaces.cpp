@@ -81,8 +81,8 @@ void CentreOnDesktop(QWidget* w) {
     const QRect area = DesktopArea();
     const QMargins frame = FrameOf(w);
     const QPoint centred = area.center() - QRect(QPoint(), w->size()).center();
-    PlaceInside(w, QPoint(std::max(area.left() + frame.left(), centred.x()),
-                          std::max(area.top() + frame.top(), centred.y())));
+    PlaceInside(
+        w, QPoint(std::max(area.left() + frame.left(), centred.x()), std::max(area.top() + frame.top(), centred.y())));
 }
 
 WindowPlaces::WindowPlaces(WindowArranger& arranger) : arranger_(arranger), watch_(std::make_unique<PlaceWatch>()) {}
