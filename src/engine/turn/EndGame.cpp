@@ -22,6 +22,17 @@ void ShowReport(Game& g, const std::vector<std::string>& lines) {
     MessageBox(g, -1, message, 0);
 }
 
+// A text of the report of a mission of type 2. Above skill 10 that mission is to explore every
+// star system of the galaxy, not to make contact with a number of inhabited ones: its texts are
+// the key's own with "b" added, where the language has them.
+std::string GoalText(Game& g, const std::string& key) {
+    if (g.st.GoalBySystems == 0) {
+        std::string own = g.Text(key + "b");
+        if (!own.empty()) return own;
+    }
+    return g.Text(key);
+}
+
 }  // namespace
 
 void EndGame(Game& g) {
@@ -40,7 +51,7 @@ void ReportMissionComplete(Game& g) {
     switch (s.MissionType) {
         case 0: first = g.Text("KVGAME0035") + s.EnemysText + "!"; break;
         case 1: first = g.Text("KVGAME0036") + s.EnemysText + "!"; break;
-        case 2: first = g.Text("KVGAME0037"); break;
+        case 2: first = GoalText(g, "KVGAME0037"); break;
         default: break;
     }
     ShowReport(g, {first, g.Text("KVGAME0038") + s.CaptainName + " " + s.ConfigName + "!", "", g.Text("KVGAME0039")});
@@ -61,8 +72,8 @@ void ReportOutOfTime(Game& g) {
                             g.Text("KVGAME0045"));
             break;
         case 2:
-            lines.push_back(g.Text("KVGAME0046") + Str(s.MissionGoal) + g.Text("KVGAME0047") + Str(s.TotalTime) +
-                            g.Text("KVGAME0048"));
+            lines.push_back(GoalText(g, "KVGAME0046") + Str(s.MissionGoal) + GoalText(g, "KVGAME0047") +
+                            Str(s.TotalTime) + g.Text("KVGAME0048"));
             break;
         default: lines.emplace_back(); break;
     }

@@ -43,6 +43,7 @@ TEST(EndGameTest, VictoryReportByMissionType) {
         TurnGame tg(rng);
         Name(tg.st);
         tg.st.MissionType = static_cast<Integer>(type);
+        if (type == 2) tg.st.GoalBySystems = 1;  // as a new game of type 2 sets it below skill 11
         const Report r = RunReport(tg, ReportMissionComplete);
         const std::vector<std::string> lines{first[type], "<KVGAME0038>Captain Ann!", "", "<KVGAME0039>"};
         EXPECT_EQ(r.log, lines) << type;
@@ -86,6 +87,7 @@ TEST(EndGameTest, OutOfTimeReportJudgesTheCaptainByTheFirstRuleThatHolds) {
         GameState& s = tg.st;
         Name(s);
         s.MissionType = c.mission;
+        if (c.mission == 2) s.GoalBySystems = 1;
         s.DockCount = c.docks;
         s.GoalProgress = c.progress;
         s.InitialZarvonis = c.initial;
@@ -100,6 +102,30 @@ TEST(EndGameTest, OutOfTimeReportJudgesTheCaptainByTheFirstRuleThatHolds) {
         const Report r = RunReport(tg, ReportOutOfTime);
         EXPECT_EQ(r.log, lines) << c.what;
         EXPECT_EQ(r.notices, std::vector<std::string>{Joined(lines)}) << c.what;
+    }
+}
+
+// Above skill 10 the mission of type 2 is to explore every star system of the galaxy: its victory
+// and the orders its time-out repeats have words of their own where the language has them, and
+// the words of type 2 where it has not.
+TEST(EndGameTest, TheMissionToExploreEverySystemHasWordsOfItsOwn) {
+    for (const bool ownWords : {true, false}) {
+        SCOPED_TRACE(ownWords ? "the language has them" : "the language has not");
+        ConstantRandom rng(0.5f);
+        TurnGame tg(rng);
+        if (!ownWords)
+            tg.UseTexts({{"KVGAME0037", "Won."}, {"KVGAME0046", "contact"}, {"KVGAME0047", " inhabited"}});
+        Name(tg.st);
+        tg.st.MissionType = 2;
+        tg.st.GoalBySystems = 0;
+        tg.st.MissionGoal = 50;
+        tg.st.TotalTime = 75;
+        const Report won = RunReport(tg, ReportMissionComplete);
+        const Report late = RunReport(tg, ReportOutOfTime);
+        ASSERT_GE(won.log.size(), 1u);
+        ASSERT_GE(late.log.size(), 2u);
+        EXPECT_EQ(won.log[0], ownWords ? "<KVGAME0037b>" : "Won.");
+        EXPECT_EQ(late.log[1], ownWords ? "<KVGAME0046b> 50<KVGAME0047b> 75<KVGAME0048>" : "contact 50 inhabited 75");
     }
 }
 

@@ -107,6 +107,13 @@ TEST(MissionTexts, EachMissionsBriefingAndEndingsSayWhatTheGameDid) {
             EXPECT_TRUE(late.empty());
         }
 
+        // Out of energy: free play had no mission to fail.
+        logged = m.host.output.size();
+        ReportOutOfEnergy(m.g);
+        const std::vector<std::string> adrift = LinesFrom(m.host, logged);
+        EXPECT_FALSE(adrift.empty());
+        if (mission.type == 3) EXPECT_FALSE(Holds(adrift, "mission"));
+
         // The final report: a caption that reads "a / b" stands beside a figure that does.
         m.st.ScoreEligible = false;
         ShowFinalReport(m.g);
@@ -117,6 +124,34 @@ TEST(MissionTexts, EachMissionsBriefingAndEndingsSayWhatTheGameDid) {
                 << caption << ": " << figure;
         }
     }
+}
+
+// Above skill 10 the mission of type 2 is to explore every star system of the galaxy, as its
+// briefing says: its victory and its time-out say so too, not "inhabited systems".
+TEST(MissionTexts, TheMissionToExploreEveryStarSystemEndsInItsOwnWords) {
+    MenuGame m;
+    m.g.lang.UseTexts(EnglishTexts());
+    LoadArrayConsts(m.g);
+    m.host.modal[Form::frmBackground] = [] { return kOK; };
+    m.st.MissionType = 2;
+    m.menu.cboMissionType = 2;
+    m.st.SkillLevel = 12;
+    NewGame(m.g);
+    ASSERT_TRUE(m.st.GameRunning);
+    ASSERT_EQ(m.st.GoalBySystems, 0);
+
+    size_t logged = m.host.output.size();
+    ReportMissionComplete(m.g);
+    std::vector<std::string> lines = LinesFrom(m.host, logged);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Congratulations! You have explored every star system of the galaxy!");
+
+    logged = m.host.output.size();
+    ReportOutOfTime(m.g);
+    lines = LinesFrom(m.host, logged);
+    EXPECT_TRUE(Holds(lines, "you were sent to explore all " + std::to_string(m.st.SystemsCount) +
+                                 " star systems of the galaxy within "));
+    EXPECT_FALSE(Holds(lines, "inhabited"));
 }
 
 }  // namespace
