@@ -117,7 +117,8 @@ std::string ConfigFileName(const std::string& config) {
         if (u < 32 || u == 127) continue;
         out += (c == '/' || c == '\\') ? '_' : c;
     }
-    size_t start = out.find_first_not_of('.');
+    // Neither a leading dot (a hidden file) nor a leading star (dropped from a saved game's name).
+    size_t start = out.find_first_not_of(".*");
     out = start == std::string::npos ? std::string() : out.substr(start);
     return out.empty() ? "Config" : out;
 }

@@ -43,7 +43,7 @@ double GetGoodPlayer(Game& g);
 void SaveGoodPlayer(Game& g, Integer value);
 
 // A configuration name made safe for use inside a file name: "/" and "\" become "_", leading
-// dots and control characters are dropped; "Config" when nothing is left.
+// dots and stars and control characters are dropped; "Config" when nothing is left.
 std::string ConfigFileName(const std::string& config);
 
 }  // namespace kv

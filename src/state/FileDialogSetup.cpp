@@ -6,9 +6,11 @@
 namespace kv {
 
 bool SavedGameNameAllowed(const std::string& name) {
-    if (name.empty() || name.front() == '.') return false;
+    // A leading star marks a name the game gives its own saves and is dropped from the file's name
+    // (SaveTargetBase): a name beginning with one may name no file at all.
+    if (name.empty() || name.front() == '.' || name.front() == '*') return false;
     for (unsigned char c : name)
-        if (c < 32 || c == 127 || c == '/' || c == '\\' || c == '*' || c == '"') return false;
+        if (c < 32 || c == 127 || c == '/' || c == '\\') return false;
     return true;
 }
 

@@ -706,6 +706,7 @@ TEST(NamedConfigurations, FileNamesOfConfigurationsAreSafe) {
     EXPECT_EQ(ConfigFileName(".hidden"), "hidden");
     EXPECT_EQ(ConfigFileName("a\\b"), "a_b");
     EXPECT_EQ(ConfigFileName("..."), "Config");
+    EXPECT_EQ(ConfigFileName("*Star"), "Star");  // a saved game's name drops a leading star
 }
 
 TEST(StarSystemNotes, SaveAndLoadPerConfiguration) {

@@ -40,6 +40,10 @@ std::string ModifiedText(const std::string& path) {
 // The file of the saved-games folder whose name differs from `file` at most in letter case, as
 // a full path; "" when there is none.
 std::string ExistingInFolder(const std::string& folder, const std::string& file) {
+    std::error_code ec;
+    if (std::filesystem::exists(folder + file, ec)) return folder + file;
+    // A name holding a star or a question mark is looked up as it is spelled only: as a pattern
+    // it would find other files.
     return file.find_first_of("*?") == std::string::npos ? FindFile(folder, file) : std::string();
 }
 
@@ -139,10 +143,17 @@ bool FileDialogOK(Game& g) {
         }
     } else {
         const std::string base = SaveTargetBase(g, name);
-        const std::string file = base.substr(base.find_last_of('/') + 1) + ".KVW";
-        if (!base.empty() && !ExistingInFolder(SavedGameFolder(g), file).empty() &&
-            MessageQuery(g, -1, g.Text("FILE0004") + name, kYesNo | kQuestion) == kNo)
-            return false;
+        const std::string stem = base.substr(base.find_last_of('/') + 1);
+        if (!base.empty() && !ExistingInFolder(SavedGameFolder(g), stem + ".KVW").empty()) {
+            if (MessageQuery(g, -1, g.Text("FILE0004") + name, kYesNo | kQuestion) == kNo) return false;
+        } else if (!base.empty()) {
+            // No game of the name, but a message log saved alone under it, which the game's own
+            // log would replace: asked about as the message log's save asks.
+            const std::string log = ExistingInFolder(SavedGameFolder(g), stem + ".LOG");
+            if (!log.empty() && MessageQuery(g, -1, g.Text("OutOverwrite") + log.substr(log.find_last_of('/') + 1) + "?",
+                                             kYesNo | kQuestion) == kNo)
+                return false;
+        }
     }
     return true;
 }

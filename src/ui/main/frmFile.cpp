@@ -139,8 +139,12 @@ void frmFile::Show() {
     }
     {
         const QSignalBlocker quiet(flstSave);
-        if (d.Selected < 0)
+        // Nothing chosen: no entry is current either, so none stands out as if chosen and the
+        // arrows start from the top, not from the entry of an earlier opening.
+        if (d.Selected < 0) {
             flstSave->clearSelection();
+            flstSave->setCurrentItem(nullptr);
+        }
         else if (QTreeWidgetItem* item = flstSave->topLevelItem(d.Selected))
             flstSave->setCurrentItem(item);
     }

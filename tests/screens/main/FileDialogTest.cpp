@@ -65,9 +65,12 @@ TEST_F(FileDialogTest, ModeSetsCaptionAndColour) {
 }
 
 TEST_F(FileDialogTest, NamesThatCouldLeaveTheFolderAreRefused) {
-    for (const char* bad : {"", "../game", "sub/game", "..\\game", ".game", "*", "a\"b", "tab\tname"})
+    for (const char* bad : {"", "../game", "sub/game", "..\\game", ".game", "*", "*game", "tab\tname"})
         EXPECT_FALSE(SavedGameNameAllowed(bad)) << bad;
-    for (const char* good : {"game", "My Game.KVW", "a.b.c", "Zoë"}) EXPECT_TRUE(SavedGameNameAllowed(good)) << good;
+    // A star or a quote cannot be typed, but a listed game's name may hold them (a configuration's
+    // restored temporary save).
+    for (const char* good : {"game", "My Game.KVW", "a.b.c", "Zoë", "Ace \"X\" Temp.KVW", "Star* Temp.KVW"})
+        EXPECT_TRUE(SavedGameNameAllowed(good)) << good;
 
     // The dialog's OK refuses them with a notice and stays open; nothing is written.
     PrepareFileDialog(g, FileDialogMode::Save);
@@ -107,6 +110,12 @@ TEST_F(FileDialogTest, OkChecksTheNameByMode) {
     EXPECT_TRUE(FileDialogOK(g));
     FileDialogNameChange(g, "new");
     EXPECT_TRUE(FileDialogOK(g));  // nothing to overwrite: no question
+    // A message log saved alone under the name would be replaced by the game's own log: asked.
+    Save("voyage.log");
+    FileDialogNameChange(g, "voyage");
+    tg.host.answers = {kNo};
+    EXPECT_FALSE(FileDialogOK(g));
+    EXPECT_EQ(tg.host.questions.back(), "<OutOverwrite>voyage.log?");
 
     // An empty box disables OK and does nothing else.
     FileDialogNameChange(g, "");
@@ -158,6 +167,36 @@ TEST_F(FileDialogTest, DeleteRemovesTheGameAndOnlyThenOffersItsLog) {
     FileDialogNameChange(g, "../war");
     FileDialogDelete(g);
     EXPECT_EQ(tg.host.notices.back(), "<FileBadName>");
+}
+
+// A listed game whose name holds a star or a quote (the restored temporary save of a
+// configuration so named) is a game like any other: it loads, is asked about before a save
+// overwrites it, and is deleted with its log, found as it is spelled, not as a pattern.
+TEST_F(FileDialogTest, AListedNameWithAStarOrAQuoteIsAGameLikeAnyOther) {
+    for (const std::string stem : {"Star* Temp", "Ace \"X\" Temp"}) {
+        SCOPED_TRACE(stem);
+        Save(stem + ".KVW");
+        Save(stem + ".LOG");
+        Save("Starry Temp.KVW");  // what the star would find as a pattern
+        PrepareFileDialog(g, FileDialogMode::Load);
+        FileDialogActivate(g);
+        FileDialogNameChange(g, stem + ".KVW");
+        EXPECT_TRUE(FileDialogOK(g));
+
+        PrepareFileDialog(g, FileDialogMode::Save);
+        FileDialogNameChange(g, stem + ".KVW");
+        tg.host.answers = {kNo};
+        EXPECT_FALSE(FileDialogOK(g));
+        EXPECT_EQ(tg.host.questions.back(), "<FILE0004>" + stem + ".KVW");
+
+        FileDialogNameChange(g, stem + ".KVW");
+        tg.host.answers = {kYes, kYes};
+        FileDialogDelete(g);
+        EXPECT_FALSE(Exists(stem + ".KVW"));
+        EXPECT_FALSE(Exists(stem + ".LOG"));
+        EXPECT_TRUE(Exists("Starry Temp.KVW"));
+        EXPECT_TRUE(tg.host.notices.empty());
+    }
 }
 
 TEST(FileDialogKeys, TheNameBoxRefusesSomeCharacters) {

@@ -298,6 +298,32 @@ TEST(frmFile, ListsTheSavedGamesWithTheirDatesAndAClickPicksOne) {
     EXPECT_EQ(SetFileDialogMode(mg.game, FileDialogMode::Load), "beta.KVA");
 }
 
+// Each opening starts with nothing chosen: no entry stands out as current either (the one picked
+// at the opening before did, though the name box was empty), and the arrows start from the top.
+TEST(frmFile, EachOpeningStartsWithNoEntryCurrentAndTheArrowsFromTheTop) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    mg.scratch.Write("saves/Alpha.KVW", "x");
+    mg.scratch.Write("saves/beta.KVW", "x");
+    mg.OnFileDialog([&](frmFile& f) {
+        test::DesktopGame::ClickAt(f.flstSave->viewport(),
+                                   f.flstSave->visualItemRect(f.flstSave->topLevelItem(1)).center());
+        EXPECT_EQ(f.txtFile->text(), "beta.KVW");
+        mg.Click(Form::frmFile, "cmdCancel");
+    });
+    EXPECT_EQ(SetFileDialogMode(mg.game, FileDialogMode::Load), "");
+    mg.OnFileDialog([&](frmFile& f) {
+        EXPECT_EQ(f.txtFile->text(), "");
+        EXPECT_EQ(f.flstSave->currentItem(), nullptr);
+        EXPECT_TRUE(f.flstSave->selectedItems().isEmpty());
+        f.flstSave->setFocus();
+        test::DesktopGame::SendKey(f.flstSave, Qt::Key_Down, QString());
+        EXPECT_EQ(f.txtFile->text(), "Alpha.KVW");
+        mg.Click(Form::frmFile, "cmdCancel");
+    });
+    EXPECT_EQ(SetFileDialogMode(mg.game, FileDialogMode::Load), "");
+}
+
 // The list shows each game's whole date and time, seconds included, in a column wide enough
 // for it; Ctrl+A in the name box selects its text (it is no character typed).
 TEST(frmFile, ShowsTheWholeSavedTimeAndCtrlASelectsTheName) {
