@@ -111,12 +111,16 @@ void Main(Game& g, const std::string& commandLine, const StartupTurnSteps& turn)
     FinishInterruptedSaves(g);
     RemoveLeftoverTemporaries(SavedGameFolder(g));
     // Saved games kept in the settings store come back as files; the copy of a configuration
-    // is dropped only once its files are written.
+    // is dropped once its files are written, or once the player was told it holds no save (its
+    // counts are beyond any save's: kept, it would be told again at every start). A copy whose
+    // files could not be written is kept for the next start.
     LoadConfigNames(g);
     const std::vector<std::string> names = g.configNames.menuNames;
     for (const std::string& name : names) {
         s.ConfigName = name;
-        if (RecoverTempSaves(g) == TempSaveResult::Restored) g.settings.DeleteSetting(kTempSavesApp, name);
+        const TempSaveResult restored = RecoverTempSaves(g);
+        if (restored == TempSaveResult::Restored || restored == TempSaveResult::Broken)
+            g.settings.DeleteSetting(kTempSavesApp, name);
     }
     g.host.HideForm(Form::frmInfo);
     g.configNames.menuNames.clear();

@@ -190,12 +190,16 @@ TEST(Main, AFailedLoadOpensTheMenu) {
     EXPECT_TRUE(t.host.Saw("modal:frmMenu"));
 }
 
+// The copy of a restored save is dropped, and so is one that holds no save (told once, not at
+// every start); one whose files could not be written is kept for the next start.
 TEST(Main, DropsTheCopyOfEachRestoredTemporarySaveAndKeepsTheOthers) {
     ConstantRandom rng(0.5f);
     StartGame t(rng);
-    t.settings.SaveSetting(kAppName, "Names", "Number", "2");
+    t.settings.SaveSetting(kAppName, "Names", "Number", "3");
     t.settings.SaveSetting(kAppName, "Names", "Name1", "Jo");
     t.settings.SaveSetting(kAppName, "Names", "Name2", "Al");
+    t.settings.SaveSetting(kAppName, "Names", "Name3", "Bo");
+    t.settings.SaveSetting(kTempSavesApp, "Bo", "KVWLines", "1000000");
     for (const char* config : {"Jo", "Al"}) {
         t.settings.SaveSetting(kTempSavesApp, config, "KVWLines", "1");
         t.settings.SaveSetting(kTempSavesApp, config, "KVW1", "x");
@@ -206,6 +210,7 @@ TEST(Main, DropsTheCopyOfEachRestoredTemporarySaveAndKeepsTheOthers) {
     EXPECT_TRUE(std::filesystem::exists(t.scratch.Saves() + "Jo Temp.KVW"));
     EXPECT_TRUE(t.settings.GetAllSettings(kTempSavesApp, "Jo").empty());
     EXPECT_FALSE(t.settings.GetAllSettings(kTempSavesApp, "Al").empty());
+    EXPECT_TRUE(t.settings.GetAllSettings(kTempSavesApp, "Bo").empty());
 }
 
 // A write killed in the middle leaves its hidden temporary file (".<name>.<pid>-<count>") beside
