@@ -10,6 +10,7 @@
 #include "state/Numeric.h"
 #include "state/Options.h"
 #include "state/Utilities.h"
+#include "state/WindowTable.h"
 
 namespace kv {
 namespace {
@@ -58,6 +59,9 @@ void ImportIniSettings(Game& g, const std::string& config) {
     if (!general) {
         // Each edge the section keeps places the window (and sizes the log); one it lacks leaves
         // the window as it stands, to its own rule, not in the corner of the screen.
+        // Each window the file keeps places for is in its normal state first, so that it can be
+        // placed (a maximised log measured at the screen's size would be kept in the corner).
+        for (int n = 1; n <= kLegacyWindows; ++n) g.host.NormalizeForm(FormTable(n));
         StoredPlaces stored;
         auto take = [&](const std::string& key, std::optional<Long>& edge) {
             const std::string text = ReadLegacyValue(g, config, key);

@@ -74,6 +74,7 @@ public:
     void EndProgram() override {}
     std::optional<FormPlace> PlaceOf(Form) override { return std::nullopt; }
     void PlaceForm(Form, long, long, long, long, bool) override {}
+    void NormalizeForm(Form) override {}
 
     int SoundDeviceCount() override { return 0; }
     void PlaySoundFile(const std::string&, int) override {}

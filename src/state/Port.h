@@ -367,6 +367,10 @@ public:
     // where he moved it, and its own placement rule no longer moves it. Otherwise the window is
     // only put back where it stood, and one that stood at its rule's place goes on following it.
     virtual void PlaceForm(Form form, long left, long top, long width, long height, bool kept) = 0;
+    // Takes a minimised or maximised window back to its normal state, so that a place and a size
+    // can be given to it; it stays shown or hidden as it was. A window that is not made is left
+    // alone.
+    virtual void NormalizeForm(Form form) = 0;
 };
 
 // Sound output.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -560,6 +561,15 @@ TEST(OptionSettings, TheLegacyFileMovesOnlyTheEdgesItKeeps) {
         EXPECT_EQ(s.Get("Ann", "Window" + std::to_string(n) + "Y"), std::to_string(c.wantAt.second));
         EXPECT_EQ(s.Get("Ann", "Window9X"), "180");
         EXPECT_EQ(s.Get("Ann", "Window1H"), std::to_string(n == 1 ? c.wantSize.second : 200));
+        // Windows 1..14, which the file keeps places for, are in their normal state before any is
+        // placed.
+        std::vector<std::string> normal;
+        for (int w = 1; w <= 14; ++w) normal.push_back(std::string("normal:") + Name(FormTable(w)));
+        EXPECT_EQ(s.host.Events("normal:"), normal);
+        const auto& ev = s.host.events;
+        const auto firstPlace =
+            std::find_if(ev.begin(), ev.end(), [](const std::string& e) { return e.rfind("place:", 0) == 0; });
+        EXPECT_EQ(std::find(firstPlace, ev.end(), normal.back()), ev.end());
     }
 }
 

@@ -278,6 +278,7 @@ public:
         p.placed = true;
     }
     std::set<Form> kept;
+    void NormalizeForm(Form form) override { Log(std::string("normal:") + Name(form)); }
 
     // ---- Sound, clock, printer -----------------------------------------------------------
     int SoundDeviceCount() override { return soundDevices; }

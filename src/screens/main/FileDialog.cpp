@@ -150,8 +150,9 @@ bool FileDialogOK(Game& g) {
             // No game of the name, but a message log saved alone under it, which the game's own
             // log would replace: asked about as the message log's save asks.
             const std::string log = ExistingInFolder(SavedGameFolder(g), stem + ".LOG");
-            if (!log.empty() && MessageQuery(g, -1, g.Text("OutOverwrite") + log.substr(log.find_last_of('/') + 1) + "?",
-                                             kYesNo | kQuestion) == kNo)
+            if (!log.empty() &&
+                MessageQuery(g, -1, g.Text("OutOverwrite") + log.substr(log.find_last_of('/') + 1) + "?",
+                             kYesNo | kQuestion) == kNo)
                 return false;
         }
     }

@@ -696,6 +696,24 @@ void QtHost::PlaceForm(Form form, long left, long top, long width, long height, 
     if (QWidget* w = FormWindow(form)) places_->Place(form, w, left, top, width, height, kept);
 }
 
+void QtHost::NormalizeForm(Form form) {
+    QWidget* w = FormWindow(form);
+    if (!w) return;
+    constexpr Qt::WindowStates kOutOfNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!(w->windowState() & kOutOfNormal)) return;
+    const QRect normal = w->normalGeometry();
+    w->setWindowState(w->windowState() & ~kOutOfNormal);
+    if (!w->isVisible() || !normal.isValid()) return;
+    // The desktop takes a shown window out of its state in its own time, and then puts it back
+    // where and as large as it stood before: a place given meanwhile would be lost. So the window
+    // is given its normal place and size once the desktop has done so, or after a second at most.
+    QElapsedTimer waited;
+    waited.start();
+    while (w->geometry() != normal && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    w->setGeometry(normal);
+}
+
 // ---- Sound ---------------------------------------------------------------------------------------
 
 int QtHost::SoundDeviceCount() {

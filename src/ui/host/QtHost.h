@@ -217,6 +217,7 @@ public:
     void EndProgram() override;
     std::optional<FormPlace> PlaceOf(Form form) override;
     void PlaceForm(Form form, long left, long top, long width, long height, bool kept) override;
+    void NormalizeForm(Form form) override;
 
     // ---- Sound ----------------------------------------------------------------------------
     int SoundDeviceCount() override;

@@ -113,8 +113,7 @@ TEST(EndGameTest, TheMissionToExploreEverySystemHasWordsOfItsOwn) {
         SCOPED_TRACE(ownWords ? "the language has them" : "the language has not");
         ConstantRandom rng(0.5f);
         TurnGame tg(rng);
-        if (!ownWords)
-            tg.UseTexts({{"KVGAME0037", "Won."}, {"KVGAME0046", "contact"}, {"KVGAME0047", " inhabited"}});
+        if (!ownWords) tg.UseTexts({{"KVGAME0037", "Won."}, {"KVGAME0046", "contact"}, {"KVGAME0047", " inhabited"}});
         Name(tg.st);
         tg.st.MissionType = 2;
         tg.st.GoalBySystems = 0;

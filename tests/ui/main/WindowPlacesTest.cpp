@@ -276,6 +276,26 @@ TEST(WindowPlaces, ALegacySectionWithoutPlacesLeavesTheWindowsWhereTheyStand) {
     EXPECT_EQ(p.Stored("Ann", 1, 'H'), std::to_string(log.height()));
 }
 
+// The log maximised when a first game under a name of the earlier release's settings file places
+// it: it goes back to its normal size first and stands where the file keeps it (measured
+// maximised, it was kept in the corner at the size of the screen, and that size was stored).
+TEST(WindowPlaces, ALegacyPlaceTakesAMaximisedLogBackToItsNormalSize) {
+    PlacesGame p;
+    p.mg.scratch.Write("config/KESTRAVA.INI",
+                       "[Ann]\r\nSound=True\r\nReports=GZDS\r\nWindow1X=100\r\nWindow1Y=120\r\n");
+    p.StartOn(Desktop(1366, 768));
+    p.ConfigurationsByName();
+    QWidget* log = p.Window(Form::frmOutput);
+    const QSize normal = log->size();
+    log->showMaximized();
+    ASSERT_TRUE(test::WaitFor([&] { return log->isMaximized(); }));
+    p.NewGameAs("Ann");
+    EXPECT_FALSE(log->isMaximized());
+    EXPECT_EQ(log->pos(), QPoint(100, 120));
+    EXPECT_EQ(log->size(), normal);
+    p.ExpectWholeOnTheDesktop();
+}
+
 // The player's layout under his name comes back at the next start as he left it. He moved the log
 // down into the middle, over where the scan and the computer panel stood, and kept it with the
 // options' OK; the other windows stayed where their rules had put them. At the next start, a new
