@@ -4,6 +4,9 @@
 // menu, the file dialog and the other windows run modally.
 #include <QTreeWidget>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "state/Reset.h"
 #include "ui/main/frmFile.h"
@@ -27,7 +30,7 @@ inline QStringList Listed(const QComboBox* box) {
 }
 
 struct MenuGame : DesktopGame {
-    explicit MenuGame(Random& r) : DesktopGame(r) {
+    explicit MenuGame(Random& r, std::map<std::string, std::string> texts = {}) : DesktopGame(r, std::move(texts)) {
         CopyShippedData(scratch);
         LoadArrayConsts(game);
         st.SoundOn = kFalse;

@@ -3,14 +3,19 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "screens/main/NewGame.h"
 #include "state/Background.h"
+#include "state/ScreenData.h"
+#include "ui/main/MenuWindowsSupport.h"
 #include "ui/main/frmBackground.h"
 #include "ui/support/DesktopGame.h"
+#include "ui/support/ShippedEnglish.h"
 
 namespace kv {
 namespace {
@@ -168,6 +173,49 @@ TEST(frmBackground, ARegionThatCoversNothingKeepsItShownUntilTheRefreshHidesIt) 
     EXPECT_TRUE(sd.w.isVisible());
     EXPECT_TRUE(sd.w.mask().isEmpty());
     sd.w.hide();
+}
+
+// The briefing of a first game at the hidden skill level plays on the background, a window with
+// no frame: nothing closes it. It ends by itself after its last line, or at once on a click or
+// Escape, and its lines in the shipped English say so: none asks the player to close a window.
+TEST(frmBackground, TheHiddenSkillBriefingSaysItEndsByItself) {
+    SeededRandom rng(7);
+    test::MenuGame mg(rng, test::ShippedEnglish());
+    mg.st.ConfigName = "Ann";
+    mg.game.screens.menu.txtName = "Ann";
+    mg.st.SkillLevel = 20;
+    mg.st.MissionType = 0;
+    mg.game.screens.menu.cboMissionType = 0;
+    auto& w = *mg.Window<frmBackground>(Form::frmBackground);
+    std::vector<std::string> shown;  // each line, once, as the show printed it
+    int ticks = 0;
+    mg.script.modal[Form::frmBackground] = [&](QDialog& d) {
+        EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
+        while (d.isVisible() && ticks < 20000) {
+            Fire(w.tmrScroll);
+            ++ticks;
+            for (const auto& [label, print] : w.Printed()) {
+                std::string line;
+                for (const std::string& part : print.lines) line += (line.empty() ? "" : " ") + part;
+                if (shown.empty() || shown.back() != line) shown.push_back(line);
+            }
+        }
+    };
+    NewGame(mg.game);
+    ASSERT_TRUE(mg.st.GameRunning);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_LT(ticks, 20000) << "the show never ended by itself";
+    ASSERT_GE(shown.size(), 5u);
+    for (const std::string& line : shown) {
+        const QString text = QString::fromStdString(line);
+        EXPECT_FALSE(text.contains("close", Qt::CaseInsensitive)) << line;
+    }
+    const auto says = [&](const char* words) {
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const std::string& l) { return l.find(words) != std::string::npos; });
+    };
+    EXPECT_TRUE(says("Click") && says("Escape"));
+    EXPECT_EQ(shown.back(), "Your mission begins as this briefing ends.");
 }
 
 }  // namespace
