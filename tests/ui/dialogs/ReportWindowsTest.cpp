@@ -14,6 +14,7 @@
 #include "engine/computer/Displays.h"
 #include "engine/turn/Condition.h"
 #include "engine/turn/FinalReport.h"
+#include "engine/turn/QuadrantLookups.h"
 #include "platform/Codepage.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
@@ -21,6 +22,7 @@
 #include "screens/main/MainMenu.h"
 #include "state/SavedGame.h"
 #include "ui/support/PlaySurfaceGame.h"
+#include "ui/support/ShippedEnglish.h"
 #include "ui/support/WaitFor.h"
 
 namespace kv {
@@ -64,14 +66,8 @@ struct ReportWindowsOnTheDesktop : ::testing::Test {
 // widest figures a game gives them: no label is narrower than its text, and none reaches past
 // the row or frame it stands in.
 TEST(ReportWindowTexts, EveryCaptionAndFigureReadsWholeInTheShippedEnglish) {
-    std::string bytes;
-    ASSERT_TRUE(ReadFileBytes(std::string(KESTRAVA_DATA_DIR) + "/LANGUAGE/English.lng", bytes));
-    const ProfileFile file = ProfileFile::Parse(bytes);
-    std::map<std::string, std::string> texts;
-    for (const auto& entry : file.Entries("Language"))
-        texts[entry.first] = Cp1252ToUtf8(file.Get("Language", entry.first).value_or(""));
     SeededRandom rng{5};
-    PlaySurfaceGame dg{rng, texts};
+    PlaySurfaceGame dg{rng, test::ShippedEnglish()};
     Game& g = dg.game;
     auto longest = [&](std::initializer_list<const char*> keys) {
         std::string widest;
@@ -123,6 +119,29 @@ TEST(ReportWindowTexts, EveryCaptionAndFigureReadsWholeInTheShippedEnglish) {
         }
         EXPECT_GT(labels, 10) << Name(form);
     }
+}
+
+// A Zarvoni ship disabled by a torpedo counts as beaten, yet stays where it is: the scan still
+// draws it and the hostile-ship report still lists it. The info window, which judges the fight
+// in the quadrant, says in the shipped English that no enemy ship is left to fight here, not
+// that there is none.
+TEST(ReportWindowTexts, ADisabledShipLeftOnTheScanIsNoFightingShipInTheInfoWindow) {
+    SeededRandom rng{5};
+    PlaySurfaceGame dg{rng, test::ShippedEnglish()};
+    GameState& s = dg.st;
+    s.Galaxy[4][4] = 100;
+    s.ZarvoniShips[1][1] = 2, s.ZarvoniShips[2][1] = 6, s.ZarvoniEnergy[1] = 0;
+    s.SectorGrid[2][6] = 2;
+    s.QuadZarvonis = 1;
+    s.TurnPassedWarp = 1;
+    RecordEnemyDestroyed(dg.game, 1);
+    UpdateZarvoniReport(dg.game);
+    ShowStarbaseStatus(dg.game);
+
+    EXPECT_EQ(s.SectorGrid[2][6], 2);
+    EXPECT_EQ(dg.Shown(Form::frmZarvoniReport, "lblSector(0)"), "2 , 6");
+    EXPECT_EQ(dg.Shown(Form::frmZarvoniReport, "lblStatus(0)").toStdString(), dg.game.Text("KVCOM0071"));
+    EXPECT_EQ(dg.Shown(Form::frmInfo, "lblStarbase").toStdString(), "No fighting enemy ships in this quadrant.");
 }
 
 // The player comes to the command bar, gives DAM and clicks a damaged system's row: the energy
