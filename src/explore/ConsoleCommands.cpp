@@ -367,8 +367,9 @@ void cmdEnergy_Click(Game& g) {
                                g.Text("SSCONTRL0006") + Trim(Str(static_cast<long>(s.ShieldLevel) + s.ShipEnergy)) +
                                g.Text("SSCONTRL0007");
     Single start = 1, factor = 0.01f;
-    const Single amount =
-        static_cast<Single>(SetupNumberDialog(g, prompt, "", g.Text("SSCONTRL0008"), start, 0, offer, factor));
+    // The box bears the console's title: a box without one would show the program's name.
+    const Single amount = static_cast<Single>(
+        SetupNumberDialog(g, prompt, g.Text("SSCCap"), g.Text("SSCONTRL0008"), start, 0, offer, factor));
     if (!(amount > 0)) {
         g.console.GoatFocus = false;  // nothing drawn: the focus stays where it is
         return;

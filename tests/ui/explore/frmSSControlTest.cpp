@@ -204,6 +204,27 @@ TEST(frmSSControl, OpensOnTheStarAndOrbitsAndLeavesAPickedPlanet) {
     EXPECT_FALSE(t.C().Visiting);
 }
 
+// The box in which the player spends time to draw a planet's energy bears the console's title,
+// as the console shows it: without a title of its own the desktop would show the program's name.
+TEST(frmSSControl, TheEnergyBoxBearsTheConsolesTitle) {
+    ConsoleDesk t;
+    t.dg.st.SSChanceTable = {0.0f, 0.5f, 0.3f, 0.1f};
+    t.dg.st.StarSystem(4, 4, 1).Planets[0].PlanetValue4 = 256;  // energy class 1
+    frmSSControl& w = t.Open();
+    t.dg.Click(Form::frmSSControl, "lblPlanet(2)");
+    t.dg.Click(Form::frmSSControl, "cmdEnterOrbit");
+    ASSERT_EQ(t.C().OrbitPlanet, 1);
+    QString title;
+    t.dg.script.modal[Form::frmGetNumber] = [&](QDialog& box) {
+        title = box.windowTitle();
+        box.reject();
+    };
+    t.dg.Click(Form::frmSSControl, "cmdEnergy");
+    ASSERT_EQ(t.dg.script.modals.back(), "frmGetNumber");
+    EXPECT_EQ(title.toStdString(), "<SSCCap>");
+    EXPECT_EQ(title.toStdString(), w.windowTitle().toStdString());
+}
+
 TEST(frmSSControl, TheCommandLineSwitchOffTheShadingInAnyCase) {
     const struct {
         const char* line;
