@@ -185,5 +185,82 @@ TEST(ExploreVisitTest, ShippedMessagesAreConsistent) {
     }
 }
 
+// Respond offers what the running message's responses offer, and with none it only says there
+// is nothing to answer. So a message the player cannot answer offers the player nothing and asks
+// nothing. Every message of the shipped descriptors and of the English message file is run on
+// the console as its event runs it once the orbit is entered, and is checked against the
+// responses it leaves on offer.
+TEST(ExploreVisitTest, AMessageWithNothingToAnswerOffersNothingAndAsksNothing) {
+    struct Source {
+        std::string file, section;
+        std::string descriptor;  // "" for the message file
+        int planet;
+        Long state;  // the planet's state word, which names the message file's section
+    };
+    std::vector<Source> sources;
+    for (const std::string& f : ListFiles(ShippedData() + "SSDescriptor/", "*.ssd")) {
+        const std::string path = ShippedData() + "SSDescriptor/" + f;
+        auto file = LoadProfileFile(path);
+        ASSERT_TRUE(file) << path;
+        for (const std::string& section : file->Sections())
+            if (section.find_first_not_of("0123456789") == std::string::npos)
+                sources.push_back({path, section, f.substr(0, f.size() - 4), std::stoi(section), 0});
+    }
+    const std::string messages = FindFile(ShippedData() + "LANGUAGE/", "ENGLISH.MSG");
+    ASSERT_FALSE(messages.empty());
+    auto messageFile = LoadProfileFile(messages);
+    ASSERT_TRUE(messageFile);
+    for (const std::string& section : messageFile->Sections()) {
+        Long state = 0;
+        for (int field = 0; field < 3; ++field)
+            state += static_cast<Long>(std::stoi(section.substr(static_cast<size_t>(field) * 3, 2), nullptr, 2))
+                     << (14 - 2 * field);
+        ASSERT_EQ(PlanetStateCode(state), section);
+        sources.push_back({messages, section, "", 1, state});
+    }
+
+    const std::regex family("^Messages(.*)$", std::regex::icase);
+    int checked = 0;
+    for (const Source& src : sources) {
+        auto file = LoadProfileFile(src.file);
+        ASSERT_TRUE(file);
+        for (const auto& [key, count] : file->Entries(src.section)) {
+            std::smatch m;
+            if (!std::regex_match(key, m, family)) continue;
+            for (int i = 1; i <= static_cast<int>(Val(count)); ++i) {
+                const std::string name = "Message" + m[1].str() + std::to_string(i);
+                const std::string text = file->Get(src.section, name).value_or("");
+                SCOPED_TRACE(src.file + " [" + src.section + "] " + name + "=" + text);
+                SeededRandom rng(3);
+                ShippedVisit tg(rng);
+                SolarSystemRecord& rec = tg.System();
+                if (src.descriptor.empty()) {
+                    rec.DescriptorName = "None";
+                    rec.Planets[0].PlanetValue4 = src.state;
+                    rec.Planets[0].PlanetValue5 = 5;
+                } else {
+                    rec = SolarSystemRecord{};
+                    rec.DescriptorName = src.descriptor;
+                    SolarSystemFileList files;
+                    files.List(tg.st.SSDescriptorPath);
+                    ASSERT_TRUE(files.Load(rec));
+                }
+                tg.InOrbit(src.planet);
+                ConsoleState& c = tg.Console();
+                c.MessageSection = m[1].str();
+                c.PendingAction.clear();
+                c.cmdRespondCaption.clear();
+                RunMessage(tg.game, text);
+                if (!tg.st.GameRunning || !c.pnlMessageVisible || c.cmdRespondCaption.empty()) continue;
+                ++checked;
+                if (Val(c.cmdRespondCaption) != 0) continue;
+                EXPECT_FALSE(std::regex_search(c.Message, std::regex("\\boffers?\\b", std::regex::icase))) << c.Message;
+                EXPECT_FALSE(!c.Message.empty() && c.Message.back() == '?') << c.Message;
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
 }  // namespace
 }  // namespace kv::test
