@@ -213,7 +213,7 @@ TEST(EnglishLanguageFile, TheDestroyMissionsCountIsTheNumberOrdered) {
     EXPECT_NE(orders.find("More of them roam the galaxy"), std::string::npos) << orders;
     EXPECT_EQ(text("Grpt0M1"), "Ships to destroy:");
     EXPECT_EQ(text("Grpt0M2"), "Still to destroy:");
-    EXPECT_EQ(text("FinalLine0Mis0"), "Zarvoni ships destroyed / ordered");
+    EXPECT_EQ(text("FinalLine0Mis0"), "Zarvoni ships destroyed / ordered (cloaked ships among them)");
     for (const char* mission : {"MenuMis0", "DiffMis0"}) EXPECT_EQ(text(mission), "Destroy a set number of Zarvonis");
 }
 // Every key of the list of keys the game looks up has its text in the English file.

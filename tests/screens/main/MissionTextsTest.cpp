@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/turn/EndGame.h"
 #include "engine/turn/FinalReport.h"
+#include "engine/turn/Refresh.h"
 #include "screens/main/MenuTestSupport.h"
 #include "screens/main/NewGame.h"
+#include "state/Numeric.h"
 #include "support/captain/HeadlessGame.h"
 
 namespace kv::test {
@@ -37,6 +40,50 @@ std::string Between(const std::vector<std::string>& lines, const std::string& be
 
 bool Holds(const std::vector<std::string>& lines, const std::string& text) {
     return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.find(text) != std::string::npos; });
+}
+
+// The galaxy's own counts: the Zarvoni ships its quadrants hold and its star systems.
+long GalaxyShips(const GameState& s) {
+    long n = 0;
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c)
+            if (s.Galaxy[r][c] > 0) n += s.Galaxy[r][c] / 100;
+    return n;
+}
+long GalaxySystems(const GameState& s) {
+    long n = 0;
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c)
+            if (s.Galaxy[r][c] > 0) n += s.Galaxy[r][c] % 10;
+    return n;
+}
+
+// The final report's rows, against the totals the player was given: a caption that reads
+// "a / b" stands beside a figure that does, and its b is the total `totals` holds for that row
+// (the briefing's count or time, the galaxy's count, the ship's capacity); a figure with a
+// count in brackets has a caption that says what the brackets count.
+void CheckFinalReport(const GameState& s, const std::map<int, std::string>& totals) {
+    for (int i = 0; i <= 18; ++i) {
+        const std::string& caption = s.FinalLine[static_cast<size_t>(i)];
+        const std::string& figure = s.FinalNum[static_cast<size_t>(i)];
+        SCOPED_TRACE("row " + std::to_string(i) + ": " + caption + "  " + figure);
+        const size_t slash = figure.find(" / ");
+        EXPECT_EQ(caption.find(" / ") != std::string::npos, slash != std::string::npos);
+        EXPECT_EQ(caption.find('(') != std::string::npos, figure.find('(') != std::string::npos);
+        if (slash == std::string::npos) continue;
+        const std::string total = figure.substr(slash + 3, figure.find(' ', slash + 3) - slash - 3);
+        const auto known = totals.find(i);
+        if (known == totals.end())
+            ADD_FAILURE() << "a figure of the form a / b whose b the player was never given";
+        else
+            EXPECT_EQ(total, known->second);
+    }
+}
+
+// The totals of what is left on board: the ship's energy and torpedo capacity.
+std::map<int, std::string> ShipTotals(const GameState& s) {
+    return {{12, std::to_string(s.MaxEnergy)},
+            {13, std::to_string(static_cast<long>(s.MaxTorpedoesClass1) + s.MaxTorpedoesClass2)}};
 }
 
 struct Mission {
@@ -74,6 +121,8 @@ TEST(MissionTexts, EachMissionsBriefingAndEndingsSayWhatTheGameDid) {
         const std::vector<std::string> briefing = m.host.output;
         for (const auto& line : briefing) EXPECT_TRUE(QuotesPaired(line)) << line;
         EXPECT_TRUE(Holds(briefing, mission.briefing));
+        ReturnFromMenu(m.g);  // the game's first refresh, as at every start
+        ASSERT_TRUE(m.st.GameRunning);
 
         // Won: the notice and its lines in the log.
         size_t logged = m.host.output.size();
@@ -88,16 +137,16 @@ TEST(MissionTexts, EachMissionsBriefingAndEndingsSayWhatTheGameDid) {
         }
 
         // Out of time: the orders repeated are the briefing's, with its count and its time.
+        const std::string time = Between(briefing, "Time allowed: ", " time units.");
+        const std::string count = Between(briefing, mission.briefing, " ");
         logged = m.host.output.size();
         ReportOutOfTime(m.g);
         const std::vector<std::string> late = LinesFrom(m.host, logged);
         for (const auto& line : late) EXPECT_TRUE(QuotesPaired(line)) << line;
         if (*mission.ordered) {
-            const std::string time = Between(briefing, "Time allowed: ", " time units.");
             ASSERT_FALSE(time.empty());
             EXPECT_TRUE(Holds(late, " within " + time + " time units.")) << time;
             if (*mission.goal) {
-                const std::string count = Between(briefing, mission.briefing, " ");
                 ASSERT_FALSE(count.empty());
                 EXPECT_TRUE(Holds(late, mission.ordered + count + mission.goal)) << count;
             } else {
@@ -114,15 +163,29 @@ TEST(MissionTexts, EachMissionsBriefingAndEndingsSayWhatTheGameDid) {
         EXPECT_FALSE(adrift.empty());
         if (mission.type == 3) EXPECT_FALSE(Holds(adrift, "mission"));
 
-        // The final report: a caption that reads "a / b" stands beside a figure that does.
+        // The final report: a total of the mission's rows is the count and the time the briefing
+        // ordered, or the number of ships and systems the galaxy holds (the Zarvoni ships counted
+        // in the missions that count them, and every system in free play, which has no orders).
         m.st.ScoreEligible = false;
         ShowFinalReport(m.g);
-        for (int i = 0; i <= 2; ++i) {
-            const std::string& caption = m.st.FinalLine[static_cast<size_t>(i)];
-            const std::string& figure = m.st.FinalNum[static_cast<size_t>(i)];
-            EXPECT_EQ(caption.find(" / ") != std::string::npos, figure.find(" / ") != std::string::npos)
-                << caption << ": " << figure;
+        std::map<int, std::string> totals = ShipTotals(m.st);
+        switch (mission.type) {
+            case 0:
+            case 2:
+                ASSERT_FALSE(count.empty());
+                totals[0] = count;
+                totals[2] = time;
+                break;
+            case 1:
+                totals[0] = std::to_string(GalaxyShips(m.st));
+                totals[2] = time;
+                break;
+            case 3:
+                totals[0] = std::to_string(GalaxyShips(m.st));
+                totals[1] = std::to_string(GalaxySystems(m.st));
+                break;
         }
+        CheckFinalReport(m.st, totals);
     }
 }
 
@@ -152,6 +215,17 @@ TEST(MissionTexts, TheMissionToExploreEveryStarSystemEndsInItsOwnWords) {
     EXPECT_TRUE(Holds(lines, "you were sent to explore all " + std::to_string(m.st.SystemsCount) +
                                  " star systems of the galaxy within "));
     EXPECT_FALSE(Holds(lines, "inhabited"));
+
+    // Its final report counts the systems explored against every system of the galaxy, and the
+    // time used against the time its briefing gave.
+    const std::string time = CStr(m.st.TotalTime);
+    EXPECT_TRUE(m.host.Saw("background:You have " + time + " time units.")) << time;
+    m.st.ScoreEligible = false;
+    ShowFinalReport(m.g);
+    std::map<int, std::string> totals = ShipTotals(m.st);
+    totals[0] = std::to_string(GalaxySystems(m.st));
+    totals[2] = time;
+    CheckFinalReport(m.st, totals);
 }
 
 }  // namespace
