@@ -279,22 +279,100 @@ bool SingleLiteral(const std::string& text, std::string& content) {
 
 bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-// The keys that `code` passes as a string literal to Text(, GetLanguageText( or
-// GetLanguageTextWithProgress(: the whole argument one literal, or a choice between literals
-// (`up ? "KEY1" : "KEY2"`). A key built at run time ("KVMAIN00" + digits, Key2("KVMAIN00", n),
-// "UpgName" + number) cannot be read here and is skipped; such keys are checked by the tests
-// of the code that builds them.
-std::vector<KeyUse> ScanKeys(const std::string& code, const std::string& file) {
-    static const std::set<std::string> kLookups = {"Text", "GetLanguageText", "GetLanguageTextWithProgress"};
-    const std::string src = WithoutComments(code);
-    std::vector<KeyUse> uses;
+std::string TrimCode(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+// The position just past the literal that opens at `i` (a string or a character).
+size_t PastLiteral(const std::string& src, size_t i) {
+    const char quote = src[i];
+    for (++i; i < src.size() && src[i] != quote && src[i] != '\n'; ++i)
+        if (src[i] == '\\') ++i;
+    return i + 1;
+}
+
+// The arguments of the call whose '(' stands at `open`, cut at its top-level commas; `end`
+// receives the position of the closing ')'.
+std::vector<std::string> Arguments(const std::string& src, size_t open, size_t& end) {
+    std::vector<std::string> args(1);
+    int depth = 0;
+    size_t k = open + 1;
+    for (; k < src.size(); ++k) {
+        const char d = src[k];
+        if (d == '"' || d == '\'') {
+            const size_t past = PastLiteral(src, k);
+            args.back() += src.substr(k, past - k);
+            k = past - 1;
+            continue;
+        }
+        if (d == '(' || d == '[' || d == '{') ++depth;
+        if (d == ')' || d == ']' || d == '}') {
+            if (depth == 0) break;
+            --depth;
+        }
+        if (depth == 0 && d == ',') {
+            args.emplace_back();
+            continue;
+        }
+        args.back() += d;
+    }
+    end = k;
+    if (args.size() == 1 && TrimCode(args[0]).empty()) args.clear();
+    return args;
+}
+
+// The keys an argument names: the whole argument one literal, or a choice between literals
+// (`up ? "KEY1" : "KEY2"`).
+std::vector<std::string> LiteralKeys(const std::string& arg) {
+    std::vector<std::string> parts(1);
+    bool choice = false;
+    int depth = 0;
+    for (size_t k = 0; k < arg.size(); ++k) {
+        const char d = arg[k];
+        if (d == '"' || d == '\'') {
+            const size_t past = PastLiteral(arg, k);
+            parts.back() += arg.substr(k, past - k);
+            k = past - 1;
+            continue;
+        }
+        if (d == '(' || d == '[' || d == '{') ++depth;
+        if (d == ')' || d == ']' || d == '}') --depth;
+        if (depth == 0 && d == ':' && k + 1 < arg.size() && arg[k + 1] == ':') {
+            parts.back() += "::";
+            ++k;
+            continue;
+        }
+        if (depth == 0 && (d == '?' || d == ':')) {
+            choice = choice || d == '?';
+            parts.emplace_back();
+            continue;
+        }
+        parts.back() += d;
+    }
+    // Without a choice the whole argument must be the literal; with one, its branches.
+    std::vector<std::string> keys;
+    for (size_t p = choice ? 1 : 0; p < parts.size(); ++p) {
+        std::string key;
+        if (SingleLiteral(parts[p], key) && !key.empty()) keys.push_back(key);
+    }
+    return keys;
+}
+
+// Each call of the source: the name called, where its '(' stands and its arguments.
+struct Call {
+    std::string name;
+    size_t open;
+    std::vector<std::string> args;
+};
+
+void ForEachCall(const std::string& src, const std::function<void(const Call&)>& each) {
     size_t i = 0;
     while (i < src.size()) {
         const char c = src[i];
         if (c == '"' || c == '\'') {  // step over literals: a call inside one is no call
-            for (++i; i < src.size() && src[i] != c && src[i] != '\n'; ++i)
-                if (src[i] == '\\') ++i;
-            ++i;
+            i = PastLiteral(src, i);
             continue;
         }
         if (!IsIdentifierChar(c) || (i > 0 && IsIdentifierChar(src[i - 1]))) {
@@ -303,51 +381,176 @@ std::vector<KeyUse> ScanKeys(const std::string& code, const std::string& file) {
         }
         size_t end = i;
         while (end < src.size() && IsIdentifierChar(src[end])) ++end;
-        const std::string name = src.substr(i, end - i);
-        size_t open = src.find_first_not_of(" \t\r\n", end);
+        const size_t open = src.find_first_not_of(" \t\r\n", end);
+        if (open != std::string::npos && src[open] == '(' && !std::isdigit(static_cast<unsigned char>(c))) {
+            size_t close = open;
+            each({src.substr(i, end - i), open, Arguments(src, open, close)});
+        }
         i = end;
-        if (!kLookups.count(name) || open == std::string::npos || src[open] != '(') continue;
-
-        // The first argument, cut at the top level into the parts between '?' and ':'.
-        std::vector<std::string> parts(1);
-        bool choice = false;
-        int depth = 0;
-        size_t k = open + 1;
-        for (; k < src.size(); ++k) {
-            const char d = src[k];
-            if (d == '"' || d == '\'') {
-                const size_t from = k;
-                for (++k; k < src.size() && src[k] != d && src[k] != '\n'; ++k)
-                    if (src[k] == '\\') ++k;
-                parts.back() += src.substr(from, k - from + 1);
-                continue;
-            }
-            if (d == '(' || d == '[' || d == '{') ++depth;
-            if (d == ')' || d == ']' || d == '}') {
-                if (depth == 0) break;
-                --depth;
-            }
-            if (depth == 0 && d == ',') break;
-            if (depth == 0 && d == ':' && k + 1 < src.size() && src[k + 1] == ':') {
-                parts.back() += "::";
-                ++k;
-                continue;
-            }
-            if (depth == 0 && (d == '?' || d == ':')) {
-                choice = choice || d == '?';
-                parts.emplace_back();
-                continue;
-            }
-            parts.back() += d;
-        }
-        const size_t line = static_cast<size_t>(std::count(src.begin(), src.begin() + static_cast<long>(i), '\n')) + 1;
-        // Without a choice the whole argument must be the literal; with one, its branches.
-        for (size_t p = choice ? 1 : 0; p < parts.size(); ++p) {
-            std::string key;
-            if (SingleLiteral(parts[p], key) && !key.empty()) uses.push_back({key, file + ":" + std::to_string(line)});
-        }
-        i = std::max(i, k);
     }
+}
+
+// ---- Keys built at run time --------------------------------------------------------------------
+
+// A function (or a lambda kept under a name) that looks up a key it is given: which of its
+// arguments the key is, and what it adds to the key before each of its lookups ("" for the key
+// as given). GoalText(g, "KVGAME0037") looks up "KVGAME0037b" and "KVGAME0037".
+struct KeyBuilder {
+    size_t argument = 0;
+    std::set<std::string> suffixes;
+};
+// A function is called by its name from any file; a lambda only in the file that holds it (two
+// files may each have their own lambda of one name).
+struct KeyBuilders {
+    std::map<std::string, KeyBuilder> functions;
+    std::map<std::pair<std::string, std::string>, KeyBuilder> lambdas;  // file, name
+
+    const KeyBuilder* Find(const std::string& file, const std::string& name) const {
+        if (auto l = lambdas.find({file, name}); l != lambdas.end()) return &l->second;
+        if (auto f = functions.find(name); f != functions.end()) return &f->second;
+        return nullptr;
+    }
+};
+
+const std::set<std::string> kLookups = {"Text", "GetLanguageText", "GetLanguageTextWithProgress"};
+
+// The identifier that ends just before `end` (blanks skipped); `begin` receives its start.
+std::string IdentifierBefore(const std::string& src, size_t end, size_t& begin) {
+    while (end > 0 && std::isspace(static_cast<unsigned char>(src[end - 1]))) --end;
+    begin = end;
+    while (begin > 0 && IsIdentifierChar(src[begin - 1])) --begin;
+    return src.substr(begin, end - begin);
+}
+
+// The bracket that opens the one closing at `close` ("()" or "[]"), searching back; npos if none.
+size_t OpeningBefore(const std::string& src, size_t close) {
+    const char closing = src[close], opening = closing == ')' ? '(' : '[';
+    int depth = 0;
+    for (size_t k = close + 1; k-- > 0;) {
+        if (src[k] == closing) ++depth;
+        if (src[k] == opening && --depth == 0) return k;
+    }
+    return std::string::npos;
+}
+
+// The name and parameter list of the function or named lambda whose body opens at `brace`:
+// "Name(params) qualifiers {" or "auto Name = [captures](params) {". False for any other block.
+bool FunctionHeader(const std::string& src, size_t brace, std::string& name, std::vector<std::string>& params,
+                    bool& lambda) {
+    static const std::set<std::string> kQualifiers = {"const", "override", "noexcept", "mutable", "final"};
+    static const std::set<std::string> kStatements = {"if", "for", "while", "switch", "catch", "return"};
+    size_t at = brace, begin = 0;
+    for (std::string word = IdentifierBefore(src, at, begin); kQualifiers.count(word);
+         word = IdentifierBefore(src, at, begin))
+        at = begin;
+    while (at > 0 && std::isspace(static_cast<unsigned char>(src[at - 1]))) --at;
+    if (at == 0 || src[at - 1] != ')') return false;
+    const size_t open = OpeningBefore(src, at - 1);
+    if (open == std::string::npos) return false;
+    size_t close = open;
+    params = Arguments(src, open, close);
+    size_t before = open;
+    while (before > 0 && std::isspace(static_cast<unsigned char>(src[before - 1]))) --before;
+    lambda = before > 0 && src[before - 1] == ']';
+    if (lambda) {  // named when it is assigned
+        const size_t captures = OpeningBefore(src, before - 1);
+        if (captures == std::string::npos) return false;
+        size_t eq = captures;
+        while (eq > 0 && std::isspace(static_cast<unsigned char>(src[eq - 1]))) --eq;
+        if (eq == 0 || src[eq - 1] != '=') return false;
+        name = IdentifierBefore(src, eq - 1, begin);
+    } else {
+        name = IdentifierBefore(src, before, begin);
+    }
+    return !name.empty() && !kStatements.count(name);
+}
+
+// The name a parameter declares ("const std::string& key = {}" declares "key").
+std::string ParameterName(const std::string& param) {
+    size_t end = param.size();
+    int depth = 0;
+    for (size_t k = 0; k < param.size(); ++k) {
+        if (param[k] == '<' || param[k] == '(') ++depth;
+        if (param[k] == '>' || param[k] == ')') --depth;
+        if (param[k] == '=' && depth == 0) {
+            end = k;
+            break;
+        }
+    }
+    size_t begin = 0;
+    return IdentifierBefore(param, end, begin);
+}
+
+// The blocks open at `pos`, innermost first (the positions of their '{').
+std::vector<size_t> OpenBlocks(const std::string& src, size_t pos) {
+    std::vector<size_t> open;
+    for (size_t k = 0; k < pos && k < src.size();) {
+        if (src[k] == '"' || src[k] == '\'') {
+            k = PastLiteral(src, k);
+            continue;
+        }
+        if (src[k] == '{') open.push_back(k);
+        if (src[k] == '}' && !open.empty()) open.pop_back();
+        ++k;
+    }
+    return {open.rbegin(), open.rend()};
+}
+
+// Adds to `builders` every function or named lambda of `code` (the source of `file`) that passes
+// one of its parameters to a lookup, as it stands or with a literal added ("key + \"b\"").
+void FindKeyBuilders(const std::string& code, const std::string& file, KeyBuilders& builders) {
+    const std::string src = WithoutComments(code);
+    ForEachCall(src, [&](const Call& call) {
+        if (!kLookups.count(call.name) || call.args.empty()) return;
+        const std::string arg = TrimCode(call.args[0]);
+        size_t nameEnd = 0;
+        while (nameEnd < arg.size() && IsIdentifierChar(arg[nameEnd])) ++nameEnd;
+        if (nameEnd == 0) return;
+        const std::string param = arg.substr(0, nameEnd);
+        std::string suffix;
+        const std::string rest = TrimCode(arg.substr(nameEnd));
+        if (!rest.empty() && !(rest[0] == '+' && SingleLiteral(rest.substr(1), suffix))) return;
+        for (size_t brace : OpenBlocks(src, call.open)) {
+            std::string name;
+            std::vector<std::string> params;
+            bool lambda = false;
+            if (!FunctionHeader(src, brace, name, params, lambda)) continue;
+            for (size_t p = 0; p < params.size(); ++p) {
+                if (ParameterName(params[p]) != param) continue;
+                if (kLookups.count(name)) return;  // a lookup's own definition
+                KeyBuilder& b = lambda ? builders.lambdas[{file, name}] : builders.functions[name];
+                b.argument = p;
+                b.suffixes.insert(suffix);
+                return;
+            }
+        }
+    });
+}
+
+// The keys that `code` passes as a string literal to a lookup (Text(, GetLanguageText( or
+// GetLanguageTextWithProgress() or to one of `builders`, each with what the builder adds to it.
+// A key built of a literal and a number ("KVMAIN00" + digits, Key2("KVMAIN00", n), "UpgName" +
+// number) cannot be read here and is skipped; such keys are checked by the tests of the code
+// that builds them.
+std::vector<KeyUse> ScanKeys(const std::string& code, const std::string& file, const KeyBuilders& builders = {}) {
+    const std::string src = WithoutComments(code);
+    std::vector<KeyUse> uses;
+    ForEachCall(src, [&](const Call& call) {
+        size_t argument = 0;
+        std::set<std::string> suffixes{""};
+        if (!kLookups.count(call.name)) {
+            const KeyBuilder* b = builders.Find(file, call.name);
+            if (b == nullptr) return;
+            argument = b->argument;
+            suffixes = b->suffixes;
+        }
+        if (argument >= call.args.size()) return;
+        const size_t line =
+            static_cast<size_t>(std::count(src.begin(), src.begin() + static_cast<long>(call.open), '\n')) + 1;
+        for (const std::string& key : LiteralKeys(call.args[argument]))
+            for (const std::string& suffix : suffixes)
+                uses.push_back({key + suffix, file + ":" + std::to_string(line)});
+    });
     return uses;
 }
 
@@ -355,6 +558,13 @@ std::vector<std::string> Keys(const std::vector<KeyUse>& uses) {
     std::vector<std::string> keys;
     for (const auto& u : uses) keys.push_back(u.key);
     return keys;
+}
+
+// The keys `code` names, with the builders it defines itself.
+std::vector<std::string> KeysOf(const std::string& code) {
+    KeyBuilders builders;
+    FindKeyBuilders(code, "x.cpp", builders);
+    return Keys(ScanKeys(code, "x.cpp", builders));
 }
 
 TEST(LanguageKeyScanner, ReadsLiteralKeysAndSkipsBuiltOnes) {
@@ -371,7 +581,7 @@ TEST(LanguageKeyScanner, ReadsLiteralKeysAndSkipsBuiltOnes) {
          {"KVMAIN0020", "Loading"}},
         {"g.Text(\"A1\"), g.Text(\"B2\")", {"A1", "B2"}},
         {"g.Text(\"LCOTorSp\"\n          )", {"LCOTorSp"}},
-        // Built at run time, or not a lookup at all: skipped.
+        // Built of a literal and a number, or not a lookup at all: skipped.
         {"g.Text(\"KVGAME0\" + std::to_string(130 + slot))", {}},
         {"g.Text(Key2(\"KVMAIN00\", i + 20))", {}},
         {"g.Text(\"UpgName\" + std::to_string(i))", {}},
@@ -381,24 +591,63 @@ TEST(LanguageKeyScanner, ReadsLiteralKeysAndSkipsBuiltOnes) {
         {"// g.Text(\"KVOLD0001\")\n/* g.Text(\"KVOLD0002\") */", {}},
         {"const char* s = \"g.Text(\\\"KVFAKE\\\")\";", {}},
         {"g.Text(\"\")", {}},
+        // A function or a named lambda that looks up the key it is given, as it stands or with
+        // a letter added: each call names the keys it looks up.
+        {"std::string Own(Game& g, const std::string& key) {\n"
+         "    if (g.st.GoalBySystems == 0) {\n"
+         "        std::string own = g.Text(key + \"b\");\n"
+         "        if (!own.empty()) return own;\n"
+         "    }\n"
+         "    return g.Text(key);\n"
+         "}\n"
+         "void F(Game& g) { Show(Own(g, \"KVGAME0037\")); Own(g, flag ? \"KVX1\" : \"KVX2\"); }",
+         {"KVGAME0037", "KVGAME0037b", "KVX1", "KVX1b", "KVX2", "KVX2b"}},
+        {"void F(Game& g) {\n  auto T = [&](const char* key) { return g.Text(key); };\n  T(\"MENU0036\");\n}",
+         {"MENU0036"}},
+        {"QString Dialog::T(const std::string& key) const { return Q(g.Text(key)); }\nT(\"NavCap\");", {"NavCap"}},
+        {"Part Key(Game& g, const char* key, const std::string& after = \"\") { return {g.Text(key) + after}; }\n"
+         "Key(g, \"KVCOM0001\", \":\");",
+         {"KVCOM0001"}},
+        // A local variable is no parameter; an argument that is no literal names nothing.
+        {"void F(Game& g) { const char* key = \"KVA1\"; g.Text(key); }\nF(g);", {}},
+        {"void F(Game& g, int n) { g.Text(n); }\nF(g, 3);", {}},
+        {"std::string Own(Game& g, const std::string& key) { return g.Text(key + \"b\"); }\nOwn(g, k);", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Keys(ScanKeys(c.code, "x.cpp")), c.keys) << c.code;
+    for (const auto& c : cases) EXPECT_EQ(KeysOf(c.code), c.keys) << c.code;
+
+    // A function's keys are read wherever it is called; a lambda's only in its own file.
+    KeyBuilders builders;
+    FindKeyBuilders(
+        "std::string Own(Game& g, const std::string& key) { return g.Text(key + \"b\"); }\n"
+        "void F(Game& g) { auto item = [&](const char* name, const char* key) { g.Text(key); }; }",
+        "a.cpp", builders);
+    EXPECT_EQ(Keys(ScanKeys("Own(g, \"KVX1\"); item(\"mnuA\", \"KVX2\");", "a.cpp", builders)),
+              (std::vector<std::string>{"KVX1b", "KVX2"}));
+    EXPECT_EQ(Keys(ScanKeys("Own(g, \"KVX1\"); item(menu, \"mnuA\", T(\"KVX2\"));", "b.cpp", builders)),
+              std::vector<std::string>{"KVX1b"});
+
     const auto uses = ScanKeys("int a;\n\n  g.Text(\"KVGAME0002\");\n", "engine/x.cpp");
     ASSERT_EQ(uses.size(), 1u);
     EXPECT_EQ(uses[0].where, "engine/x.cpp:3");
 }
 
-// Every key that a file under src/ passes literally to a lookup.
+// Every key that a file under src/ passes literally to a lookup, or to a function of src/ that
+// looks up the key it is given.
 std::vector<KeyUse> SourceKeyUses() {
     namespace fs = std::filesystem;
-    std::vector<KeyUse> uses;
+    std::vector<std::pair<std::string, std::string>> files;  // name, code
     for (const auto& entry : fs::recursive_directory_iterator(kSourceDir)) {
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
         std::string code;
         EXPECT_TRUE(kv::ReadFileBytes(entry.path().string(), code)) << entry.path();
-        for (auto& u : ScanKeys(code, fs::relative(entry.path(), kSourceDir).string())) uses.push_back(std::move(u));
+        files.emplace_back(fs::relative(entry.path(), kSourceDir).string(), std::move(code));
     }
+    KeyBuilders builders;
+    for (const auto& [name, code] : files) FindKeyBuilders(code, name, builders);
+    std::vector<KeyUse> uses;
+    for (const auto& [name, code] : files)
+        for (auto& u : ScanKeys(code, name, builders)) uses.push_back(std::move(u));
     return uses;
 }
 
