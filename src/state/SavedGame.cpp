@@ -148,6 +148,12 @@ public:
         struct stat st {};
         return ::stat(path.c_str(), &st) == 0;
     }
+    std::optional<std::filesystem::file_time_type> WrittenAt(const std::string& path) override {
+        std::error_code ec;
+        const std::filesystem::file_time_type at = std::filesystem::last_write_time(path, ec);
+        if (ec) return std::nullopt;
+        return at;
+    }
     bool SyncFolder(const std::string& folder) override { return kv::SyncFolder(folder); }
 };
 
@@ -156,19 +162,30 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
 
+// Whether the new log of `base` can be the own log of the game file in place: a save writes its
+// new log after its new game file, and a rename keeps a file's time, so the log was written at or
+// after that game. One written before it, or one with no game file beside it, was not left by
+// the save of that game: moved in, it would replace a newer log, or a log saved alone.
+bool IsOwnLog(SaveFileSystem& files, const std::string& base) {
+    const auto game = files.WrittenAt(base + ".KVW"), log = files.WrittenAt(base + ".LOG" + kSavingSuffix);
+    return game && log && *log >= *game;
+}
+
 // Finishes or clears what a save of `base` that ended early left. A save writes and flushes
 // both new files before it replaces either old one, and replaces the game file first. So a new
 // log without a new game file beside it is whole and belongs to the game file in place: it is
-// moved into place. With both new files there nothing was replaced yet, and they go: the log
-// first, and the game only once the log is gone, so that neither an end nor a failed removal
-// between the two ever leaves a lone log that may be torn. A lone new game file goes too.
-// Returns "" when nothing of the ended save is left, else the file that could not be moved or
-// removed; what is in place then stays as it is.
+// moved into place, when it is that game's own (IsOwnLog); any other is left where it stands.
+// With both new files there nothing was replaced yet, and they go: the log first, and the game
+// only once the log is gone, so that neither an end nor a failed removal between the two ever
+// leaves a lone log that may be torn. A lone new game file goes too. Returns "" when nothing of
+// the ended save is left, else the file that could not be moved or removed; what is in place
+// then stays as it is.
 std::string FinishInterruptedSave(SaveFileSystem& files, const std::string& base) {
     const std::string newGame = base + ".KVW" + kSavingSuffix, newLog = base + ".LOG" + kSavingSuffix;
     const bool log = files.Exists(newLog), game = files.Exists(newGame);
     // Each step starts with no error number, so that a failure's own (if any) is what stays.
     if (log && !game) {
+        if (!IsOwnLog(files, base)) return {};
         errno = 0;
         if (!files.Rename(newLog, base + ".LOG")) return newLog;
         files.SyncFolder(FolderOf(base));

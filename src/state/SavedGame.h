@@ -2,6 +2,7 @@
 // Saved games on disk: name + ".KVW" holds the whole game state as comma-separated text
 // (state/SavedGameLayout.h), every byte stored as 255 minus its code; name + ".LOG" beside it
 // holds the lines of the message log as plain text. Both are Windows-1252 on disk.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ public:
     virtual bool Remove(const std::string& path) = 0;
     // True when a file stands at `path`.
     virtual bool Exists(const std::string& path) = 0;
+    // When the file at `path` was last written; nothing when that cannot be told.
+    virtual std::optional<std::filesystem::file_time_type> WrittenAt(const std::string& path) = 0;
     // Makes the renames within the folder durable.
     virtual bool SyncFolder(const std::string& folder) = 0;
 };
@@ -56,7 +59,10 @@ std::string SavedGameLoadPath(const Game& g, const std::string& name);
 // was replaced leaves the previous pair whole; its .tmp files are removed by the next save or
 // load of the name. One that ended (or could not rename the log) after it leaves the new log
 // beside the new game file as name.LOG.tmp, and the next save or load of the name moves it
-// into place: a load never meets a game beside the log of another save. Should that clean-up
+// into place: a load never meets a game beside the log of another save. Only a name.LOG.tmp
+// written at or after the name.KVW beside it can be that game's own log; any other (older than
+// the game, or with no game of the name beside it) is left where it stands, and the log in
+// place stays. Should that clean-up
 // fail (a file cannot be moved or removed), the pair in place stays as it is, the save is
 // refused and a load reads the game with the log that belongs to it.
 // The timed save ("TIMESAVE") leaves GameChanged as it is; any other successful save clears

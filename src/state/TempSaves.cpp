@@ -99,8 +99,11 @@ TempSaveResult RecoverTempSaves(Game& g, SaveFileSystem* files) {
     // written as it is kept (a load tells the player should it hold no game).
     TempSaveResult result = TempSaveResult::Restored;
     if (const std::optional<SavedPairFailure> failed = WriteSavedPair(fs, base, game, log, false)) {
-        // The caller keeps the copy for the next start; the old pair stays until then.
-        ReportSavedGameFileProblem(g, failed->path);
+        // The caller keeps the copy for the next start; the old pair stays until then. The
+        // player is told why, as after a save that failed.
+        ReportSavedGameFileProblem(g, failed->path,
+                                   failed->unverified ? SavedFileProblem::Unverified : SavedFileProblem::Unwritable,
+                                   failed->error);
         result = TempSaveResult::Failed;
     } else {
         // The new pair is whole on disk: only now does the old one go.

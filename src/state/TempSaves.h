@@ -24,11 +24,12 @@ enum class TempSaveResult { None, Restored, Failed, Broken };
 // saved-games folder, spelled as ConfigName is now, written as SaveGame writes a pair (see
 // WriteSavedPair): a pair standing under the name in other letters is removed once the new pair
 // is whole, and stays whole when it cannot be. None: there is no copy. Failed: the pair could
-// not be written whole (the player is told, and the copy must be kept): the pair that stood
-// before is whole, or the new game stands in place with its log beside it, as after a save
-// stopped at the same point, which the next load of the name finishes. Broken: the copy counts
-// more pieces or log lines than any save has (the player is told as for a file that cannot be
-// read; nothing is written, and the copy holds nothing that could be turned into files).
+// not be written whole (the player is told which file and why, as after a failed save, and
+// the copy must be kept): the pair that stood before is whole, or the new game stands in place
+// with its log beside it, as after a save stopped at the same point, which the next load of the
+// name finishes. Broken: the copy counts more pieces or log lines than any save has (the player
+// is told as for a file that cannot be read; nothing is written, and the copy holds nothing that
+// could be turned into files).
 // `files` defaults to DiskSaveFiles().
 TempSaveResult RecoverTempSaves(Game& g, SaveFileSystem* files = nullptr);
 

@@ -86,6 +86,7 @@ TEST(ReportError, RetryDuringAFailingSaveActsAsIgnore) {
         bool Rename(const std::string&, const std::string&) override { return false; }
         bool Remove(const std::string&) override { return true; }
         bool Exists(const std::string&) override { return false; }
+        std::optional<std::filesystem::file_time_type> WrittenAt(const std::string&) override { return std::nullopt; }
         bool SyncFolder(const std::string&) override { return true; }
     } failing;
     EXPECT_FALSE(SaveGame(tg.game, "Mine", {}, &failing));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -393,6 +394,10 @@ public:
         if (Step("exists", path)) throw Killed{};
         return DiskSaveFiles().Exists(path);
     }
+    std::optional<std::filesystem::file_time_type> WrittenAt(const std::string& path) override {
+        if (Step("written", path)) throw Killed{};
+        return DiskSaveFiles().WrittenAt(path);
+    }
     bool SyncFolder(const std::string& folder) override {
         if (Step("sync", "")) throw Killed{};
         return DiskSaveFiles().SyncFolder(folder);
@@ -515,6 +520,9 @@ public:
     }
     bool Remove(const std::string& path) override { return !Stuck("remove", path) && DiskSaveFiles().Remove(path); }
     bool Exists(const std::string& path) override { return DiskSaveFiles().Exists(path); }
+    std::optional<std::filesystem::file_time_type> WrittenAt(const std::string& path) override {
+        return DiskSaveFiles().WrittenAt(path);
+    }
     bool SyncFolder(const std::string& folder) override { return DiskSaveFiles().SyncFolder(folder); }
     int failures = 0;
 
@@ -618,6 +626,51 @@ TEST(SaveGame, WhatEndedSavesLeftIsFinishedForEveryNameAtOnce) {
     SaveGame_ b(dir);
     ASSERT_TRUE(LoadGame(b.tg.game, "third"));
     EXPECT_EQ(b.tg.game.st.ShipEnergy, 1);
+}
+
+// Only a new log written at or after the game beside it can be that game's own, left by a save
+// that ended before moving it in. One written before the game, or one with no game of its name
+// beside it, was not: it is left where it stands, and the log in place (newer than it, or a log
+// saved alone) stays, at a load as at start-up.
+TEST(SaveGame, ANewLogIsMovedInOnlyBesideTheGameItWasWrittenFor) {
+    const struct {
+        const char* why;
+        bool game;    // a game of the name stands beside
+        int written;  // seconds after the file in place that the new log was written
+        bool movedIn;
+    } cases[] = {
+        {"written after the game", true, 5, true},
+        {"written with the game", true, 0, true},
+        {"written before the game", true, -5, false},
+        {"with no game beside, a log saved alone in place", false, 5, false},
+    };
+    for (const auto& c : cases) {
+        for (const bool atStart : {false, true}) {
+            SCOPED_TRACE(std::string(c.why) + (atStart ? ", at start-up" : ", at a load"));
+            ScratchFolder dir;
+            const std::string base = dir.Saves() + "trip", newLog = base + ".LOG" + kSavingSuffix;
+            SaveGame_ a(dir);
+            savetest::FillKnownState(a.tg.game.st);
+            if (c.game)
+                ASSERT_TRUE(SaveGame(a.tg.game, base, {"in place"}));
+            else
+                WriteAll(base + ".LOG", "in place\r\n");
+            WriteAll(newLog, "beside\r\n");
+            const auto inPlace = std::filesystem::last_write_time(base + (c.game ? ".KVW" : ".LOG"));
+            std::filesystem::last_write_time(newLog, inPlace + std::chrono::seconds(c.written));
+
+            SaveGame_ b(dir);
+            if (atStart) {
+                FinishInterruptedSaves(b.tg.game);
+            } else {
+                std::vector<std::string> log;
+                EXPECT_EQ(LoadGame(b.tg.game, base, &log), c.game);
+                if (c.game) EXPECT_EQ(log, std::vector<std::string>{c.movedIn ? "beside" : "in place"});
+            }
+            EXPECT_EQ(ReadAll(base + ".LOG"), c.movedIn ? "beside\r\n" : "in place\r\n");
+            EXPECT_EQ(std::filesystem::exists(newLog), !c.movedIn);
+        }
+    }
 }
 
 // Plain text of a hand-written fixture, stored as a game file.
@@ -813,8 +866,8 @@ TEST(LoadGame, ABadFileIsNamedForWhatIsWrongWithIt) {
         {"the mark alone", FlipSavedBytes("*WIN"), "<LoadDamaged>\r\n@\r\n<LoadDamagedLine>1"},
         {"cut after line 10", cutAfterLine(10), "<LoadDamaged>\r\n@\r\n<LoadDamagedLine>11"},
         {"a text where a number stands", FlipSavedBytes(wrongItem), "<LoadDamaged>\r\n@\r\n<LoadDamagedLine>3"},
-        {"an extra item", stored + FlipSavedBytes("1\r\n"), "<LoadDamaged>\r\n@\r\n<LoadDamagedLine>" +
-                                                                     std::to_string(CountLines(plain) + 1)},
+        {"an extra item", stored + FlipSavedBytes("1\r\n"),
+         "<LoadDamaged>\r\n@\r\n<LoadDamagedLine>" + std::to_string(CountLines(plain) + 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -234,6 +234,7 @@ TEST(Main, FinishesWhatEndedSavesLeftBeforeTheTemporarySavesComeBack) {
     StartGame t(rng);
     // An ended save of "Jo Temp" left its new log beside the game it wrote; the copy in the
     // settings store is written over the finished pair. Another left both new files.
+    t.scratch.Write("saves/Jo Temp.KVW", "ended");
     t.scratch.Write("saves/Jo Temp.LOG.tmp", "ended\r\n");
     t.scratch.Write("saves/old game.KVW.tmp", "x");
     t.scratch.Write("saves/old game.LOG.tmp", "x");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -173,7 +175,7 @@ TEST(TempSaves, TheRestoredPairStandsUnderTheNameAsSpelledNow) {
 // new game file is in place), or the new game with its new log (beside it, when the log could not
 // be moved in): a load reads the game with its own log, never another pair's, and the next
 // restore of the copy leaves the new pair alone under the name.
-TEST(TempSaves, ARestoreThatFailsLeavesOnlyWholePairsForALoad) {
+TEST(TempSaves, ARestoreThatFailsSaysWhyAndLeavesOnlyWholePairsForALoad) {
     // Two games told apart by their energy: the old pair's and the copy's.
     ScratchFolder source;
     std::string oldGame, newGame;
@@ -191,12 +193,13 @@ TEST(TempSaves, ARestoreThatFailsLeavesOnlyWholePairsForALoad) {
         const char* failing;   // the step of FailingFiles that fails
         const char* reported;  // the file named to the player
         bool gameInPlace;      // the failure came after the new game file was put in place
+        int error;             // the system's error number of the failure
+        std::string said;      // what the player is told before the file: why, as a save says
     };
-    const Case cases[] = {{"write KVW", "KVW", false},
-                          {"write LOG", "LOG", false},
-                          {"rename KVW", "KVW", false},
-                          {"rename LOG", "LOG", true},
-                          {"sync", "KVW", true}};
+    const Case cases[] = {
+        {"write KVW", "KVW", false, ENOSPC, "<FileDiskFull>"}, {"read", "KVW", false, 0, "<SaveUnverified>"},
+        {"write LOG", "LOG", false, EACCES, "<FileDenied>"},   {"rename KVW", "KVW", false, EROFS, "<FileDenied>"},
+        {"rename LOG", "LOG", true, EIO, "<FileNotWritten>"},  {"sync", "KVW", true, EDQUOT, "<FileDiskFull>"}};
     for (const char* oldSpelling : {"ANN", "ann", ""}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.failing) + ", the old pair as '" + oldSpelling + "'");
@@ -210,10 +213,11 @@ TEST(TempSaves, ARestoreThatFailsLeavesOnlyWholePairsForALoad) {
                 savetest::WriteAll(saves + oldName + ".KVW", oldGame);
                 savetest::WriteAll(saves + oldName + ".LOG", "old log\r\n");
             }
-            savetest::FailingFiles files(c.failing);
+            savetest::FailingFiles files(c.failing, c.error);
             EXPECT_EQ(RecoverTempSaves(t.game, &files), TempSaveResult::Failed);
             EXPECT_EQ(t.host.notices,
-                      std::vector<std::string>{"<KVMAIN0005><KVMAIN0071>\r\n" + saves + "ANN Temp." + c.reported});
+                      std::vector<std::string>{c.said + "\r\n" + saves + "ANN Temp." + c.reported +
+                                               (c.error == EIO ? "\r\n" + std::string(std::strerror(EIO)) : "")});
 
             // On disk: the old pair untouched where the new one did not take its place; the new game
             // in place only past its rename, its log beside it only when that could not be moved in.
@@ -265,7 +269,7 @@ TEST(TempSaves, AFileThatCannotBeWrittenKeepsTheCopy) {
     t.Store("KVW1", "x");
     EXPECT_EQ(RecoverTempSaves(t.game), TempSaveResult::Failed);
     ASSERT_EQ(t.host.notices.size(), 1u);
-    EXPECT_EQ(t.host.notices[0], "<KVMAIN0005><KVMAIN0071>\r\n" + dir.Saves() + "Main Temp.KVW");
+    EXPECT_EQ(t.host.notices[0], "<FileNotWritten>\r\n" + dir.Saves() + "Main Temp.KVW\r\n" + std::strerror(EISDIR));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -56,6 +57,9 @@ public:
     }
     bool Remove(const std::string& path) override { return DiskSaveFiles().Remove(path); }
     bool Exists(const std::string& path) override { return DiskSaveFiles().Exists(path); }
+    std::optional<std::filesystem::file_time_type> WrittenAt(const std::string& path) override {
+        return DiskSaveFiles().WrittenAt(path);
+    }
     bool SyncFolder(const std::string& folder) override {
         if (failing_ != "sync") return DiskSaveFiles().SyncFolder(folder);
         errno = error_;

@@ -173,7 +173,12 @@ void FileDialogDelete(Game& g) {
     if (MessageQuery(g, -1, g.Text("FILE0001") + name + "?", kStyle) == kYes) {
         const std::string game = SavedGameLoadPath(g, name);
         std::error_code ec;
-        if (std::filesystem::is_regular_file(game, ec)) RemoveFile(game);
+        if (std::filesystem::is_regular_file(game, ec) && std::remove(game.c_str()) == 0 &&
+            UpperCase(game.substr(Stem(game).size())) == ".KVW") {
+            // The game's new log, which a save of it could not move into place, goes with it:
+            // with no game beside, nothing would ever move it in or take it away.
+            RemoveFile(Stem(game) + ".LOG" + kSavingSuffix);
+        }
         if (MessageQuery(g, -1, g.Text("FILE0002"), kStyle) == kYes) {
             const std::string log = Stem(game) + ".LOG";
             RemoveFile(ExistingInFolder(SavedGameFolder(g), log.substr(log.find_last_of('/') + 1)));

@@ -38,9 +38,9 @@ bool FileDialogKeyAccepted(int code);
 bool FileDialogOK(Game& g);
 // Cancel: the name box is emptied; the dialog closes.
 void FileDialogCancel(Game& g);
-// Delete: after FILE0001 (Yes) the saved game of the name box is deleted, and after FILE0002
-// (Yes) its log; then the list is read again and the name box emptied. Nothing happens for an
-// empty or refused name.
+// Delete: after FILE0001 (Yes) the saved game of the name box is deleted, with the new log a
+// save of it left beside (name.LOG.tmp), and after FILE0002 (Yes) its log; then the list is
+// read again and the name box emptied. Nothing happens for an empty or refused name.
 void FileDialogDelete(Game& g);
 
 }  // namespace kv

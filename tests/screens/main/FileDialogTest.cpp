@@ -136,6 +136,7 @@ TEST_F(FileDialogTest, DoubleClickIsClickAndOkAndCancelEmptiesTheName) {
 TEST_F(FileDialogTest, DeleteRemovesTheGameAndOnlyThenOffersItsLog) {
     Save("war.KVW");
     Save("war.LOG");
+    Save("war.LOG.tmp");  // the game's new log, which a save could not move into place
     Save("peace.KVW");
     Save("peace.log");
     PrepareFileDialog(g, FileDialogMode::Load);
@@ -145,14 +146,16 @@ TEST_F(FileDialogTest, DeleteRemovesTheGameAndOnlyThenOffersItsLog) {
     tg.host.answers = {kNo};
     FileDialogDelete(g);
     EXPECT_TRUE(Exists("war.KVW"));
+    EXPECT_TRUE(Exists("war.LOG.tmp"));
     EXPECT_EQ(tg.host.questions, (std::vector<std::string>{"<FILE0001>war.KVW?"}));
     EXPECT_EQ(d.txtFile, "");
 
-    // Yes, then No to the log.
+    // Yes, then No to the log: the game's new log goes with the game.
     FileDialogNameChange(g, "war.KVW");
     tg.host.answers = {kYes, kNo};
     FileDialogDelete(g);
     EXPECT_FALSE(Exists("war.KVW"));
+    EXPECT_FALSE(Exists("war.LOG.tmp"));
     EXPECT_TRUE(Exists("war.LOG"));
 
     // A typed name without extension, and a log in another letter case.
