@@ -20,15 +20,22 @@ WindowBox KeptOnScreen(WindowBox box, const WindowBox& screen) {
 }
 
 WindowBox NearestFreePlace(const WindowBox& wanted, const std::vector<StandingWindow>& standing,
-                           const WindowBox& screen) {
+                           const WindowBox& screen, long nearness) {
     const WindowBox first = KeptOnScreen(wanted, screen);
-    auto covers = [&](const WindowBox& place, bool givingWay) {
-        long long area = 0;
-        for (const StandingWindow& s : standing)
-            if (s.givesWay == givingWay) area += CoveredArea(place, s.box);
-        return area;
+    // What a place covers: of the windows kept clear, and of the others by their weights.
+    auto covers = [&](const WindowBox& place) {
+        long long clear = 0, weighed = 0;
+        for (const StandingWindow& s : standing) {
+            const long long area = CoveredArea(place, s.box);
+            if (s.keepClear)
+                clear += area;
+            else
+                weighed += area * s.weight;
+        }
+        return std::pair{clear, weighed};
     };
-    if (covers(first, false) == 0 && covers(first, true) == 0) return first;
+    const auto [firstClear, firstWeighed] = covers(first);
+    if (firstClear == 0 && firstWeighed == 0) return first;
 
     // Lefts and tops that line the window up with an edge of the screen or of a standing window.
     std::vector<long> lefts{first.left, screen.left, screen.Right() - wanted.width};
@@ -39,15 +46,21 @@ WindowBox NearestFreePlace(const WindowBox& wanted, const std::vector<StandingWi
         tops.insert(tops.end(), {b.Bottom(), b.top - wanted.height, b.top, b.Bottom() - wanted.height});
     }
     // Free places first, then the least covering; the nearest of those, the earlier on a tie.
-    using Cost = std::tuple<long long, long long, long long>;
+    // With nearness, the weight covered and the distance gone count together.
+    using Cost = std::tuple<long long, bool, long long, long long>;
+    auto cost = [nearness](long long clear, long long weighed, long long distance) {
+        return nearness > 0 ? Cost{clear, weighed > 0, weighed * nearness + distance, distance}
+                            : Cost{clear, weighed > 0, weighed, distance};
+    };
     WindowBox best = first;
-    Cost bestCost{covers(first, false), covers(first, true), 0};
+    Cost bestCost = cost(firstClear, firstWeighed, 0);
     for (long top : tops)
         for (long left : lefts) {
             const WindowBox place = KeptOnScreen({left, top, wanted.width, wanted.height}, screen);
             const long long dx = place.left - first.left, dy = place.top - first.top;
-            const Cost cost{covers(place, false), covers(place, true), dx * dx + dy * dy};
-            if (cost < bestCost) best = place, bestCost = cost;
+            const auto [clear, weighed] = covers(place);
+            const Cost c = cost(clear, weighed, dx * dx + dy * dy);
+            if (c < bestCost) best = place, bestCost = c;
         }
     return best;
 }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "state/Port.h"
+#include "state/ScreenArea.h"
 
 namespace kv {
 
@@ -12,6 +12,10 @@ struct WindowPosition {
     long left = 0, top = 0;
     bool operator==(const WindowPosition&) const = default;
 };
+
+// How wide the area left to the windows is, in pixels: what a window's rule measures "the screen"
+// by, whether the desktop's panels stand at its left or its right.
+inline long WidthInPixels(const ScreenArea& area) { return area.Width() / 15; }
 
 // Centred on the screen's area left to the windows.
 inline WindowPosition CentredOnScreen(const ScreenArea& area, long width, long height) {
@@ -33,20 +37,29 @@ long long CoveredArea(const WindowBox& a, const WindowBox& b);
 // than the screen keeps its top-left corner (and so its title bar) on it.
 WindowBox KeptOnScreen(WindowBox box, const WindowBox& screen);
 
-// A window already standing on the desktop while another one's place is chosen. One that gives
-// way (a report window) is the first to be covered where no place is free.
+// A window already standing on the desktop while another one's place is chosen. One kept clear
+// is covered only where no place leaves every such window clear; of the others, a place covers
+// as little as it can, each window's area counted `weight` times (the windows the player needs
+// most in sight weigh most).
 struct StandingWindow {
     WindowBox box;
-    bool givesWay = false;
+    bool keepClear = false;
+    long weight = 1;
 };
 
 // The place of a window whose rule puts it at `wanted`: that place, kept on the screen, when it
 // covers none of the standing windows; else the free place nearest to it (each candidate lines up
 // with an edge of the screen, of a standing window or of the wanted place). Where no place is
-// free: the one that covers least of the windows that do not give way, then least of those that
-// do, then the nearest.
+// free: the one that covers least of the windows kept clear, then the least weight of the others,
+// then the nearest.
+//
+// With `nearness`, a window that finds no free place weighs how far it goes against what it
+// covers: of the places that cover least of the windows kept clear, the one where the weight
+// covered times `nearness`, plus the square of the distance from the wanted place, is least. It
+// then covers a little of another window rather than going far from its place (and from where the
+// player looks for it), and leaves the places further off to the windows placed after it.
 WindowBox NearestFreePlace(const WindowBox& wanted, const std::vector<StandingWindow>& standing,
-                           const WindowBox& screen);
+                           const WindowBox& screen, long nearness = 0);
 
 // The message log's width at the screen's left edge, outer sizes in one unit: the width it was
 // made with, narrowed on a narrow screen so that what stands right of it fits beside it (the

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "state/ScreenArea.h"
+
 namespace kv {
 
 struct Game;
@@ -184,11 +186,6 @@ struct FormPlace {
     // has not stands where its rule put it for the time being, and its rule places it when it
     // first comes up.
     bool placed = false;
-};
-
-// An area of the screen in twips: its left, top, right and bottom edges.
-struct ScreenArea {
-    long left = 0, top = 0, right = 0, bottom = 0;
 };
 
 // Mouse pointer shapes.

@@ -36,8 +36,8 @@ frmBars::frmBars(Game& g, QtHost& host, QWidget* parent) : QWidget(parent, Qt::W
         lblBar[i]->setGeometry(left - 6, kBarTop + kBarHeight + 4, kBarWidth + 12, 20);
     }
     const std::array<void (frmBars::*)(), 5> captionClicks = {&frmBars::lblEN_Click, &frmBars::lblSH_Click,
-                                                               &frmBars::lblPT_Click, &frmBars::lblTI_Click,
-                                                               &frmBars::lblMI_Click};
+                                                              &frmBars::lblPT_Click, &frmBars::lblTI_Click,
+                                                              &frmBars::lblMI_Click};
     for (int i = 0; i < 5; ++i)
         lblBar[i]->click = host.Handler(Form::frmBars, [this, click = captionClicks[i]] { (this->*click)(); });
     Form_Load();
@@ -51,7 +51,7 @@ frmBars::frmBars(Game& g, QtHost& host, QWidget* parent) : QWidget(parent, Qt::W
 void frmBars::Form_Load() {
     host_.PlaceBy(Form::frmBars, this, [this] {
         const WindowPosition at = BarsPosition(host_.FreeAreaTwips(), OuterWidthTwips(this), OuterHeightTwips(this));
-        PlaceTwips(this, at.left, at.top);
+        return TwipsToPixels(at);
     });
 }
 

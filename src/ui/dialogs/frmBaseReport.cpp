@@ -27,7 +27,7 @@ ReportPositions Positions(QtHost& host) {
     long hostileWidth = kZarvoniReportWidth * 15L, hostileHeight = kZarvoniReportHeight * 15L;
     OuterSize(host, Form::frmBaseReport, baseWidth, baseHeight);
     OuterSize(host, Form::frmZarvoniReport, hostileWidth, hostileHeight);
-    return BaseAndZarvoniReportPositions(area, area.right / 15, baseWidth, baseHeight, hostileWidth, hostileHeight);
+    return BaseAndZarvoniReportPositions(area, WidthInPixels(area), baseWidth, baseHeight, hostileWidth, hostileHeight);
 }
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, int x, int w) {
@@ -42,7 +42,8 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text, int x, 
 WindowPosition BaseReportAt(QtHost& host) { return Positions(host).bases; }
 WindowPosition ZarvoniReportAt(QtHost& host) { return Positions(host).hostiles; }
 
-frmBaseReport::frmBaseReport(Game& g, QtHost& host, QWidget* parent) : ReportWindow(g, host, Form::frmBaseReport, parent) {
+frmBaseReport::frmBaseReport(Game& g, QtHost& host, QWidget* parent)
+    : ReportWindow(g, host, Form::frmBaseReport, parent) {
     setObjectName("frmBaseReport");
     setWindowTitle(QStringLiteral("Starbase Status"));
     setFixedSize(kBaseReportWidth, kBaseReportHeight);
@@ -74,14 +75,14 @@ frmBaseReport::frmBaseReport(Game& g, QtHost& host, QWidget* parent) : ReportWin
 void frmBaseReport::Form_Load() {
     host_.PlaceBy(Form::frmBaseReport, this, [this] {
         const WindowPosition at = BaseReportAt(host_);
-        PlaceTwips(this, at.left, at.top);
+        return TwipsToPixels(at);
     });
 }
 
 void frmBaseReport::pnlBase_Paint(int index, QPainter& p) {
     const StatusBox* row = pnlBase[static_cast<size_t>(index)];
-    PaintPanel(p, LayOutPanel(p, "", row->width(), row->height(), kEdgeRaised, false), row->width(), row->height(),
-               {}, {});
+    PaintPanel(p, LayOutPanel(p, "", row->width(), row->height(), kEdgeRaised, false), row->width(), row->height(), {},
+               {});
 }
 
 void frmBaseReport::ShowReport() {

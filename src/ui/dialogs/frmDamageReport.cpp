@@ -6,8 +6,8 @@
 
 #include "screens/dialogs/Reports.h"
 #include "screens/dialogs/StatusWindows.h"
-#include "ui/dialogs/frmStatus.h"
 #include "state/WindowTable.h"
+#include "ui/dialogs/frmStatus.h"
 #include "ui/host/QtHost.h"
 #include "ui/host/WindowKeys.h"
 
@@ -30,8 +30,9 @@ WindowPosition DamageReportAt(QtHost& host) {
         statusWidth = OuterWidthTwips(status);
     }
     long width = kWidth * 15L, height = kHeight * 15L;
-    if (QWidget* own = host.FormWindow(Form::frmDamageReport)) width = OuterWidthTwips(own), height = OuterHeightTwips(own);
-    return DamageReportPosition(area, area.right / 15, statusLeft, statusWidth, width, height);
+    if (QWidget* own = host.FormWindow(Form::frmDamageReport))
+        width = OuterWidthTwips(own), height = OuterHeightTwips(own);
+    return DamageReportPosition(area, WidthInPixels(area), statusLeft, statusWidth, width, height);
 }
 
 frmDamageReport::frmDamageReport(Game& g, QtHost& host, QWidget* parent)
@@ -83,7 +84,7 @@ frmDamageReport::frmDamageReport(Game& g, QtHost& host, QWidget* parent)
 void frmDamageReport::Form_Load() {
     host_.PlaceBy(Form::frmDamageReport, this, [this] {
         const WindowPosition at = DamageReportAt(host_);
-        PlaceTwips(this, at.left, at.top);
+        return TwipsToPixels(at);
     });
     DamageReportLoad(g_);
 }

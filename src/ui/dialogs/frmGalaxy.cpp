@@ -140,19 +140,19 @@ frmGalaxy::frmGalaxy(Game& g, QtHost& host, QWidget* parent)
     host.AddTimer(Timer::frmGalaxy_tmrBlink, this, 500, [this] { tmrBlink_Timer(); })->setObjectName("tmrBlink");
     host.SetChartSurface(this);
     ShowChart();
-    host.PlaceBy(Form::frmGalaxy, this, [this] { Form_Load(); });
+    host.PlaceBy(Form::frmGalaxy, this, [this] { return RulePlace(); });
 }
 
 frmGalaxy::~frmGalaxy() { host_.SetChartSurface(nullptr); }
 
-void frmGalaxy::Form_Load() {
+QPoint frmGalaxy::RulePlace() const {
     const QRect area = DesktopArea();
     // Directly above the status lamps: their window when it is made, else where it stands (the
     // bottom of the screen, two rows of 600 twips).
     const QWidget* status = host_.FormWindow(Form::frmStatus);
     const int statusTop = status ? status->frameGeometry().top() : area.bottom() + 1 - 1200 / kTwips;
     const int height = frameGeometry().height();
-    move(area.left(), statusTop - height);
+    return {area.left(), statusTop - height};
 }
 
 void frmGalaxy::ShowChart() {
@@ -240,8 +240,6 @@ void frmGalaxy::FrameChartQuadrant(int index) {
 
 // The end of a game: the chart data holds no label with the border of the ship's quadrant or
 // of a pick any more; the labels show it.
-void frmGalaxy::ClearChartHighlights() {
-    ShowChart();
-}
+void frmGalaxy::ClearChartHighlights() { ShowChart(); }
 
 }  // namespace kv

@@ -21,7 +21,7 @@ public:
     ~frmGalaxy() override;
 
     // The left edge of the screen, directly above the status lamps.
-    void Form_Load();
+    QPoint RulePlace() const;
     // Shows the labels as the chart data holds them (only those that changed are touched).
     void ShowChart();
 

@@ -7,8 +7,8 @@
 #include "engine/turn/Condition.h"
 #include "screens/dialogs/Reports.h"
 #include "state/DisplayData.h"
-#include "ui/dialogs/frmDamageReport.h"
 #include "state/WindowTable.h"
+#include "ui/dialogs/frmDamageReport.h"
 #include "ui/host/QtHost.h"
 
 namespace kv {
@@ -104,8 +104,8 @@ frmGeneralReport::frmGeneralReport(Game& g, QtHost& host, QWidget* parent)
         int y = kFirstRow;
         auto row = [&](int k, QLabel*& value, const char* name) {
             Label(f, QStringLiteral("LabelM%1(%2)").arg(k).arg(n), {}, kIn, y, kCaptionWidth);
-            value = Label(f, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(n), {}, kFigureLeft, y,
-                          kFigureWidth, right);
+            value = Label(f, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(n), {}, kFigureLeft, y, kFigureWidth,
+                          right);
             y += kLine;
         };
         if (n == 2) {
@@ -162,9 +162,9 @@ void frmGeneralReport::Form_Load() {
             damageLeft = OuterBox(w).left * 15L;
             damageWidth = OuterWidthTwips(w);
         }
-        const WindowPosition at = GeneralReportPosition(area, area.right / 15, damageLeft, damageWidth,
+        const WindowPosition at = GeneralReportPosition(area, WidthInPixels(area), damageLeft, damageWidth,
                                                         OuterWidthTwips(this), OuterHeightTwips(this));
-        PlaceTwips(this, at.left, at.top);
+        return TwipsToPixels(at);
     });
 }
 

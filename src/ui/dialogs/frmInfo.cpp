@@ -126,15 +126,15 @@ frmInfo::frmInfo(Game& g, QtHost& host, QWidget* parent)
     host.OnView(View::StarbaseLine, this, [this] { ShowLines(); });
     host.OnView(View::MorvTimer, this, [this] { ShowLines(); });
     ShowLines();
-    host.PlaceBy(Form::frmInfo, this, [this] { Form_Load(); });
+    host.PlaceBy(Form::frmInfo, this, [this] { return RulePlace(); });
 }
 
 // The top-right corner of the desktop.
-void frmInfo::Form_Load() {
+QPoint frmInfo::RulePlace() const {
     const QRect area = DesktopArea();
     double left = 0, top = 0;
     PlaceInfoWindow(area.width() * kTwips, OuterBox(this).width * kTwips, left, top);
-    move(area.left() + static_cast<int>(left) / kTwips, area.top() + static_cast<int>(top) / kTwips);
+    return {area.left() + static_cast<int>(left) / kTwips, area.top() + static_cast<int>(top) / kTwips};
 }
 
 void frmInfo::ShowLines() {

@@ -20,7 +20,7 @@ public:
     frmInfo(Game& g, QtHost& host, QWidget* parent = nullptr);
 
     // The top-right corner of the screen.
-    void Form_Load();
+    QPoint RulePlace() const;
     // The starbase panel's text and the countdown line, as the game holds them.
     void ShowLines();
 

@@ -139,7 +139,7 @@ void frmSRS::Form_Load() {
     own_.fill(kIconEmpty);
     LoadSrsIcons();
     LayOut();
-    host_.PlaceBy(Form::frmSRS, this, [this] { PlaceWindow(); });
+    host_.PlaceBy(Form::frmSRS, this, [this] { return RulePlace(); });
 }
 
 void frmSRS::tmrShield_Timer() {
@@ -219,7 +219,7 @@ void frmSRS::RandomPics() {
 // Right of the message log; at the top of a small screen, else below the info window's height.
 // (Where the command bar or the info window stands in that place, the arranger finds the nearest
 // free one.)
-void frmSRS::PlaceWindow() {
+QPoint frmSRS::RulePlace() {
     const QWidget* output = host_.FormWindow(Form::frmOutput);
     host_.LoadForm(Form::frmInfo);
     const QWidget* info = host_.FormWindow(Form::frmInfo);
@@ -227,7 +227,7 @@ void frmSRS::PlaceWindow() {
     double left = 0, top = 0;
     PlaceScanWindow(area.width(), output ? OuterBox(output).left : area.left(), output ? OuterBox(output).width : 0,
                     info ? OuterBox(info).height : 0, left, top);
-    move(qRound(left), area.top() + qRound(top));
+    return {qRound(left), area.top() + qRound(top)};
 }
 
 QRectF frmSRS::Pixels(const TwipRect& r) const {

@@ -139,7 +139,7 @@ private:
     // The grid for the current strip and display option (no scan drawn).
     void LayOut();
     void ScaleIcons();
-    void PlaceWindow();
+    QPoint RulePlace();
     void ShowScan();
     // The shield timer's pace and the ring's outline from the status bars.
     void ApplyShieldAnimation();

@@ -28,11 +28,11 @@ frmStatus::frmStatus(Game& g, QtHost& host, QWidget* parent) : QWidget(parent, Q
         lamp[i]->paint = [this, i](QPainter& p) { PaintLampBox(p, i); };
         lamp[i]->click = host.Handler(Form::frmStatus, [this, i] {
             switch (i) {
-            case 1: pnlAttackBase_Click(); break;
-            case 2: pnlZarvoni_Click(); break;
-            case 3: pnlDamage_Click(); break;
-            case 4: pnlDocked_Click(); break;
-            default: LampClick(g_, i);
+                case 1: pnlAttackBase_Click(); break;
+                case 2: pnlZarvoni_Click(); break;
+                case 3: pnlDamage_Click(); break;
+                case 4: pnlDocked_Click(); break;
+                default: LampClick(g_, i);
             }
         });
         lamp[i]->hover = [this, &host](int shift) {
@@ -50,7 +50,7 @@ frmStatus::frmStatus(Game& g, QtHost& host, QWidget* parent) : QWidget(parent, Q
 void frmStatus::Form_Load() {
     host_.PlaceBy(Form::frmStatus, this, [this] {
         const WindowPosition at = StatusPosition(host_.FreeAreaTwips(), OuterWidthTwips(this), OuterHeightTwips(this));
-        PlaceTwips(this, at.left, at.top);
+        return TwipsToPixels(at);
     });
 }
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 
 #include "state/DisplayData.h"
-#include "ui/dialogs/frmBaseReport.h"
 #include "state/WindowTable.h"
+#include "ui/dialogs/frmBaseReport.h"
 #include "ui/host/QtHost.h"
 
 namespace kv {
@@ -45,8 +45,8 @@ frmZarvoniReport::frmZarvoniReport(Game& g, QtHost& host, QWidget* parent)
         lblNum[i] = Label(row, QStringLiteral("lblNum(%1)").arg(i), QString::number(i + 1), 4, kSectorLeft - 6);
         lblSector[i] =
             Label(row, QStringLiteral("lblSector(%1)").arg(i), QStringLiteral("- , -"), kSectorLeft, kSectorWidth);
-        lblStrength[i] = Label(row, QStringLiteral("lblStrength(%1)").arg(i), QStringLiteral("---%"), kStrengthLeft,
-                               kStrengthWidth);
+        lblStrength[i] =
+            Label(row, QStringLiteral("lblStrength(%1)").arg(i), QStringLiteral("---%"), kStrengthLeft, kStrengthWidth);
         lblStatus[i] = Label(row, QStringLiteral("lblStatus(%1)").arg(i), {}, kStatusLeft, rowWidth - kStatusLeft - 4);
         row->hide();
     }
@@ -67,14 +67,14 @@ frmZarvoniReport::frmZarvoniReport(Game& g, QtHost& host, QWidget* parent)
 void frmZarvoniReport::Form_Load() {
     host_.PlaceBy(Form::frmZarvoniReport, this, [this] {
         const WindowPosition at = ZarvoniReportAt(host_);
-        PlaceTwips(this, at.left, at.top);
+        return TwipsToPixels(at);
     });
 }
 
 void frmZarvoniReport::pnlZarvoni_Paint(int index, QPainter& p) {
     const StatusBox* row = pnlZarvoni[static_cast<size_t>(index)];
-    PaintPanel(p, LayOutPanel(p, "", row->width(), row->height(), kEdgeRaised, false), row->width(), row->height(),
-               {}, {});
+    PaintPanel(p, LayOutPanel(p, "", row->width(), row->height(), kEdgeRaised, false), row->width(), row->height(), {},
+               {});
 }
 
 void frmZarvoniReport::ShowReport() {

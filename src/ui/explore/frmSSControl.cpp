@@ -24,7 +24,7 @@
 #include "ui/explore/Room.h"
 #include "ui/host/FormSkin.h"
 #include "ui/host/QtHost.h"
-#include "ui/host/WindowArranger.h"
+#include "ui/host/WindowPlaces.h"
 #include "ui/host/WindowBits.h"
 #include "ui/host/WindowKeys.h"
 

@@ -189,7 +189,7 @@ QtHost::QtHost(FormEntries windows)
       arranger_(std::make_unique<WindowArranger>()),
       places_(std::make_unique<WindowPlaces>(*arranger_)) {}
 
-void QtHost::PlaceBy(Form form, QWidget* window, std::function<void()> place) {
+void QtHost::PlaceBy(Form form, QWidget* window, std::function<QPoint()> place) {
     arranger_->Add(form, window, std::move(place));
 }
 
@@ -689,6 +689,8 @@ void QtHost::EndProgram() {
 std::optional<FormPlace> QtHost::PlaceOf(Form form) {
     const QWidget* w = FormWindow(form);
     if (!w) return std::nullopt;
+    // A window waiting to be placed is read where it then stands.
+    arranger_->ArrangePending();
     return WindowPlaces::PlaceOf(w);
 }
 

@@ -27,7 +27,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform/SoundPlayer.h"
 #include "scores/Hiscore.h"
 #include "screens/MessageLog.h"
 #include "state/NullHost.h"
@@ -37,6 +36,7 @@
 #include "ui/host/HostWindows.h"
 #include "ui/host/WindowArranger.h"
 #include "ui/host/WindowPlaces.h"
+#include "ui/platform/SoundPlayer.h"
 
 namespace kv {
 
@@ -109,9 +109,9 @@ public:
     QTimer* AddTimer(Timer timer, QWidget* owner, int ms, std::function<void()> tick, Tick kind = Tick::Engine);
     // The low-level form of AddTimer: `changed` is told when the game switches the timer.
     void OnTimer(Timer timer, QObject* owner, std::function<void(bool enabled)> changed);
-    // The window's placement rule: run now, and again once the desktop has framed the windows
-    // (WindowArranger).
-    void PlaceBy(Form form, QWidget* window, std::function<void()> place);
+    // The window's placement rule, which gives where the window's frame puts its top-left corner
+    // (pixels): followed now, and again once the desktop has framed the windows (WindowArranger).
+    void PlaceBy(Form form, QWidget* window, std::function<QPoint()> place);
     // Places the windows again by their rules now (each is done by itself once new windows are framed).
     void ArrangeWindows() { arranger_->ArrangeNow(); }
     int WindowsArranged() const { return arranger_->Arranged(); }
@@ -268,9 +268,9 @@ private:
     HostScript* script_ = nullptr;
     std::map<Form, QPointer<QWidget>> forms_;
     std::map<Form, QPointer<QWidget>> greyedFocus_;  // a greyed window's focus, given back after
-    std::vector<std::unique_ptr<QWidget>> made_;  // the windows the host made, in the order made
-    std::vector<QDialog*> running_;               // the windows run through RunModal, innermost last
-    QPointer<QWidget> waiting_;                   // the window whose handler waits (PumpWhileWaiting)
+    std::vector<std::unique_ptr<QWidget>> made_;     // the windows the host made, in the order made
+    std::vector<QDialog*> running_;                  // the windows run through RunModal, innermost last
+    QPointer<QWidget> waiting_;                      // the window whose handler waits (PumpWhileWaiting)
     std::map<View, Owned<std::function<void()>>> views_;
     std::multimap<View, Owned<std::function<void()>>> followers_;
     std::map<Timer, Owned<std::function<void(bool)>>> timers_;

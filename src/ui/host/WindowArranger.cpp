@@ -3,36 +3,74 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <utility>
 
 namespace kv {
 namespace {
 
-// A window comes after the windows its rule places it against, the windows held to a corner of the
-// desktop before those that find a free place near theirs, and the report windows last: they give
-// way to every other game window.
-constexpr std::array kOrder = {
-    Form::frmOutput,        Form::frmCommands,      Form::frmInfo,         Form::frmStatus,
-    Form::frmGalaxy,        Form::frmBars,          Form::frmSRS,          Form::frmCOM,
-    Form::frmDamageReport,  Form::frmGeneralReport, Form::frmZarvoniReport, Form::frmBaseReport,
+// How a window takes its place.
+enum class Kind {
+    Held,     // held to a corner or an edge of the desktop, or to a window that is: its rule's place
+    Nearest,  // its rule's place, or the nearest place free of the windows placed before it
+    Report,   // whole and uncovered, above what it has to cover where there is no room
 };
 
-bool GivesWay(Form form) {
-    return form == Form::frmDamageReport || form == Form::frmGeneralReport || form == Form::frmZarvoniReport ||
-           form == Form::frmBaseReport;
+struct Turn {
+    Form form;
+    Kind kind;
+    // How much it counts that a report covers the window: the command bar and the scan, which the
+    // player plays from, the most; the log and the galaxy chart, which he reads now and then, the
+    // least.
+    long weight;
+};
+
+// A window comes after the windows its rule places it against, the windows held to the desktop
+// before those that find a free place near theirs, and the report windows last.
+constexpr std::array kTurns = {
+    Turn{Form::frmOutput, Kind::Held, 1},
+    Turn{Form::frmCommands, Kind::Held, 16},
+    Turn{Form::frmStatus, Kind::Held, 4},
+    Turn{Form::frmGalaxy, Kind::Held, 1},
+    Turn{Form::frmBars, Kind::Held, 4},
+    Turn{Form::frmSRS, Kind::Nearest, 16},
+    Turn{Form::frmInfo, Kind::Nearest, 4},
+    Turn{Form::frmCOM, Kind::Nearest, 2},
+    Turn{Form::frmDamageReport, Kind::Report, 1},
+    Turn{Form::frmGeneralReport, Kind::Report, 1},
+    Turn{Form::frmZarvoniReport, Kind::Report, 1},
+    Turn{Form::frmBaseReport, Kind::Report, 1},
+};
+
+// A report covers a little of a game window (its area times the window's weight, twice) rather
+// than going far from its rule's place (the square of the distance): the report windows keep the
+// shape of their layout, and no report takes the place where another one's rule puts it.
+constexpr long kReportNearness = 64;
+
+// How much it counts that a report takes the place where the rule of a report placed after it
+// puts that one.
+constexpr long kReservedWeight = 1;
+
+constexpr size_t kNone = std::numeric_limits<size_t>::max();
+
+size_t TurnOf(Form form) {
+    const auto* it = std::find_if(kTurns.begin(), kTurns.end(), [form](const Turn& t) { return t.form == form; });
+    return static_cast<size_t>(it - kTurns.begin());
 }
 
-size_t Turn(Form form) {
-    const auto* it = std::find(kOrder.begin(), kOrder.end(), form);
-    return static_cast<size_t>(it - kOrder.begin());
+Kind KindOf(Form form) {
+    const size_t turn = TurnOf(form);
+    return turn < kTurns.size() ? kTurns[turn].kind : Kind::Held;
 }
 
-QRect& DesktopOverride() {
-    static QRect area;
-    return area;
+long WeightOf(Form form) {
+    const size_t turn = TurnOf(form);
+    return turn < kTurns.size() ? kTurns[turn].weight : 1;
 }
+
+bool IsReport(Form form) { return KindOf(form) == Kind::Report; }
 
 constexpr int kSettleMs = 25;
 // How long a window shown waits for its frame: a desktop without a window manager gives none.
@@ -43,96 +81,148 @@ bool GivesFrames() {
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
+// Only the game sizes a window of a fixed size: the player cannot.
+bool FixedSize(const QWidget* w) { return w->minimumSize() == w->maximumSize(); }
+
 }  // namespace
 
-void UseDesktopArea(const QRect& area) { DesktopOverride() = area; }
-
-QRect DesktopArea() {
-    if (!DesktopOverride().isEmpty()) return DesktopOverride();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-WindowBox DesktopBox() {
-    const QRect area = DesktopArea();
-    return {area.x(), area.y(), area.width(), area.height()};
-}
-
-WindowBox OuterBox(const QWidget* w) {
-    const QRect r = w->frameGeometry();
-    return {r.x(), r.y(), r.width(), r.height()};
-}
-
-void PlaceTwips(QWidget* w, long left, long top) { w->move(static_cast<int>(left / 15), static_cast<int>(top / 15)); }
-
-WindowArranger::WindowArranger() {
+WindowArranger::WindowArranger() : pendingFrom_(kNone) {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, [this] { Settle(); });
 }
 
-void WindowArranger::Add(Form form, QWidget* window, std::function<void()> place) {
+void WindowArranger::Add(Form form, QWidget* window, std::function<QPoint()> place) {
     Rule& rule = rules_[form] = Rule{window, std::move(place), {}};
     window->installEventFilter(this);
-    Place(rule, StandingBefore(form));
+    Place(form, rule);
 }
 
 void WindowArranger::Keep(Form form) {
     if (auto it = rules_.find(form); it != rules_.end()) it->second.kept = true;
 }
 
+void WindowArranger::Resized(Form form) {
+    auto it = rules_.find(form);
+    if (it != rules_.end() && it->second.shown && it->second.window && it->second.window->isVisible()) PlaceSoon(0);
+}
+
 bool WindowArranger::FollowsRule(const Rule& rule) {
     return rule.window && !rule.kept && rule.window->pos() == rule.placedAt;
 }
 
-std::vector<StandingWindow> WindowArranger::StandingBefore(Form form) const {
+std::vector<StandingWindow> WindowArranger::Standing(Form form) const {
+    const bool report = IsReport(form);
     std::vector<StandingWindow> standing;
     for (const auto& [other, rule] : rules_) {
-        if (other == form || Turn(other) >= Turn(form) || !rule.window) continue;
-        if (GivesWay(other) && !rule.window->isVisible()) continue;
-        standing.push_back({OuterBox(rule.window), GivesWay(other)});
+        if (other == form || !rule.window) continue;
+        if (IsReport(other) && !rule.window->isVisible()) continue;
+        // Those placed after it in this turn's arrangement do not stand yet.
+        if (TurnOf(other) > TurnOf(form) && FollowsRule(rule)) continue;
+        if (report)
+            standing.push_back({OuterBox(rule.window), IsReport(other), WeightOf(other)});
+        else
+            standing.push_back({OuterBox(rule.window)});
     }
     return standing;
 }
 
-void WindowArranger::Place(Rule& rule, const std::vector<StandingWindow>& standing) {
-    rule.place();
-    const WindowBox box = OuterBox(rule.window);
-    const WindowBox at = NearestFreePlace(box, standing, DesktopBox());
-    if (at != box) MoveTo(rule.window, at);
+void WindowArranger::Place(Form form, Rule& rule, const std::vector<StandingWindow>& reserved) {
+    const QPoint wanted = rule.place();
+    WindowBox box = OuterBox(rule.window);
+    box.left = wanted.x(), box.top = wanted.y();
+    const Kind kind = KindOf(form);
+    WindowBox at = KeptOnScreen(box, DesktopBox());
+    if (kind != Kind::Held) {
+        // A report whose own place is free takes it; one that has to move keeps clear of the
+        // places of the reports after it as it can.
+        std::vector<StandingWindow> standing = Standing(form);
+        at = NearestFreePlace(box, standing, DesktopBox());
+        if (kind == Kind::Report && at != KeptOnScreen(box, DesktopBox())) {
+            standing.insert(standing.end(), reserved.begin(), reserved.end());
+            at = NearestFreePlace(box, standing, DesktopBox(), kReportNearness);
+        }
+    }
+    // Moved even where it stands: a window never moved is placed by the desktop as it comes up.
+    MoveTo(rule.window, at);
     rule.placedAt = rule.window->pos();
 }
 
-void WindowArranger::ArrangeNow() {
-    ++arranged_;
-    std::vector<std::pair<size_t, Form>> turns;
-    for (const auto& [form, rule] : rules_) turns.emplace_back(Turn(form), form);
-    std::sort(turns.begin(), turns.end());
-    for (const auto& [turn, form] : turns) {
-        Rule& rule = rules_[form];
-        if (FollowsRule(rule)) Place(rule, StandingBefore(form));
+std::vector<StandingWindow> WindowArranger::ReservedAfter(Form form, const std::vector<Form>& toPlace) const {
+    std::vector<StandingWindow> reserved;
+    if (!IsReport(form)) return reserved;
+    for (Form later : toPlace) {
+        if (!IsReport(later) || TurnOf(later) <= TurnOf(form)) continue;
+        const Rule& rule = rules_.at(later);
+        if (!rule.window->isVisible()) continue;
+        const QPoint wanted = rule.place();
+        WindowBox box = OuterBox(rule.window);
+        box.left = wanted.x(), box.top = wanted.y();
+        box = KeptOnScreen(box, DesktopBox());
+        // A place the game windows leave free: one they take, the report goes elsewhere anyway.
+        const bool free = std::none_of(rules_.begin(), rules_.end(), [&](const auto& entry) {
+            const auto& [other, r] = entry;
+            return !IsReport(other) && r.window && r.window->isVisible() && CoveredArea(box, OuterBox(r.window)) > 0;
+        });
+        if (free) reserved.push_back({box, false, kReservedWeight});
     }
-    KeepAboveReports();
+    return reserved;
+}
+
+void WindowArranger::ArrangeNow() {
+    settle_.stop();
+    pendingFrom_ = kNone;
+    ArrangeFrom(0);
+}
+
+void WindowArranger::ArrangeFrom(size_t from) {
+    ++arranged_;
+    // Which windows follow their rules is known before any of them moves.
+    std::vector<Form> toPlace;
+    for (size_t turn = from; turn < kTurns.size(); ++turn) {
+        auto it = rules_.find(kTurns[turn].form);
+        if (it != rules_.end() && FollowsRule(it->second)) toPlace.push_back(it->first);
+    }
+    for (Form form : toPlace) Place(form, rules_.at(form), ReservedAfter(form, toPlace));
+    RaiseReports();
+}
+
+void WindowArranger::ArrangePending() {
+    if (pendingFrom_ == kNone || (GivesFrames() && !Framed())) return;
+    settle_.stop();
+    const size_t from = std::exchange(pendingFrom_, kNone);
+    ArrangeFrom(from);
 }
 
 bool WindowArranger::Beneath(Form form) const {
+    if (IsReport(form)) return false;
     auto it = rules_.find(form);
-    return it != rules_.end() && it->second.beneath;
+    if (it == rules_.end() || !it->second.window || !it->second.window->isVisible()) return false;
+    for (const auto& [report, r] : rules_)
+        if (IsReport(report) && FollowsRule(r) && r.window->isVisible() &&
+            CoveredArea(OuterBox(r.window), OuterBox(it->second.window)) > 0)
+            return true;
+    return false;
 }
 
-void WindowArranger::KeepAboveReports() {
+void WindowArranger::RaiseReports() {
     // Not while a modal window is up: the windows raised would cover it.
-    const bool raise = QApplication::activeModalWidget() == nullptr;
+    if (QApplication::activeModalWidget()) return;
     for (auto& [report, r] : rules_) {
-        r.beneath = false;
-        if (!GivesWay(report) || !FollowsRule(r) || !r.window->isVisible()) continue;
-        for (auto& [form, w] : rules_) {
-            if (GivesWay(form) || !w.window || !w.window->isVisible()) continue;
+        if (!IsReport(report) || !FollowsRule(r) || !r.window->isVisible()) continue;
+        for (const auto& [form, w] : rules_) {
+            if (IsReport(form) || !w.window || !w.window->isVisible()) continue;
             if (CoveredArea(OuterBox(r.window), OuterBox(w.window)) == 0) continue;
-            r.beneath = true;
-            if (raise) w.window->raise();
+            r.window->raise();
+            break;
         }
     }
+}
+
+void WindowArranger::PlaceSoon(size_t turn) {
+    pendingFrom_ = std::min(pendingFrom_, turn);
+    waited_ = 0;
+    settle_.start();
 }
 
 bool WindowArranger::eventFilter(QObject* watched, QEvent* e) {
@@ -140,16 +230,15 @@ bool WindowArranger::eventFilter(QObject* watched, QEvent* e) {
         for (auto& [form, rule] : rules_) {
             if (rule.window != watched || rule.shown) continue;
             rule.shown = true;
-            waited_ = 0;
-            settle_.start();
+            PlaceSoon(TurnOf(form));
         }
     } else if (e->type() == QEvent::Resize) {
-        // A window shown that changes its size moves the windows placed against it.
+        // A window of a fixed size that changes it (the command bar's layout, the scan's picture
+        // size) moves the windows placed against it, the log among them, which leaves room beside
+        // it for the bar and the scan. The player's resizing of a window moves none.
         for (auto& [form, rule] : rules_)
-            if (rule.window == watched && rule.shown && rule.window->isVisible() && !settle_.isActive()) {
-                waited_ = 0;
-                settle_.start();
-            }
+            if (rule.window == watched && rule.shown && rule.window->isVisible() && FixedSize(rule.window))
+                PlaceSoon(0);
     }
     return QObject::eventFilter(watched, e);
 }
@@ -157,8 +246,7 @@ bool WindowArranger::eventFilter(QObject* watched, QEvent* e) {
 // Every window shown has its frame from the desktop (or the desktop gives none).
 bool WindowArranger::Framed() const {
     for (const auto& [form, rule] : rules_)
-        if (rule.window && rule.window->isVisible() &&
-            !(rule.window->windowFlags() & Qt::FramelessWindowHint) &&
+        if (rule.window && rule.window->isVisible() && !(rule.window->windowFlags() & Qt::FramelessWindowHint) &&
             rule.window->frameGeometry() == rule.window->geometry())
             return false;
     return true;
@@ -169,7 +257,8 @@ void WindowArranger::Settle() {
         settle_.start();
         return;
     }
-    ArrangeNow();
+    const size_t from = std::exchange(pendingFrom_, kNone);
+    if (from != kNone) ArrangeFrom(from);
 }
 
 }  // namespace kv

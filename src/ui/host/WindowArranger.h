@@ -1,62 +1,64 @@
 #pragma once
 // The game windows that place themselves (against an edge of the desktop, or beside, above or
-// below another game window) are placed again once the desktop has framed them, and whenever one
-// of them shown changes its size (the command bar's layout, the scan's picture size, the log
-// resized). A window's frame is known only after it is shown, so a place worked out with the bare
-// window's size leaves a bottom window's title bar pushing its lower edge off the screen, and a
-// window placed beside another one short by that one's frame. Each window keeps the place its
-// rule gives while that place is free of the windows placed before it; otherwise it takes the
-// nearest free place, and where the desktop has none the report windows are the ones covered. A
-// window moved since its rule last placed it, or placed where the player's configuration keeps
-// it (Keep), stays where it is.
+// below another game window) are placed once the desktop has framed them: a window's frame is
+// known only after it is shown, so a place worked out with the bare window's size leaves a
+// bottom window's title bar pushing its lower edge off the screen, and a window placed beside
+// another one short by that one's frame.
+//
+// The windows are placed in turn, each after those its rule places it against:
+// - the windows held to a corner or an edge of the desktop (the log, the command bar, the status
+//   lamps, the galaxy chart, the status bars) keep the places their rules give;
+// - the scan, the info window and the computer panel take the nearest place free of the windows
+//   placed before them where their rules' places are not free;
+// - the report windows come last and stand whole and uncovered: each takes its rule's place, or
+//   the nearest place free of every other window, or where the desktop has none, the nearest
+//   place clear of the other reports that covers least of the windows the player needs most in
+//   sight; it stands above the windows it covers.
+//
+// A window is placed when it first comes up (with the windows placed after it), and every window
+// again when the game changes the size of one (the command bar's layout, the scan's picture size,
+// the log's size kept by a configuration): those that stand against it follow it. A window the
+// player moves or resizes moves no other window, and a window moved since its rule last placed it,
+// or placed where the player's configuration keeps it (Keep), stays where it is.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <QRect>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <vector>
 
 #include "screens/Placement.h"
 #include "state/Port.h"
+#include "ui/host/WindowPlaces.h"
 
 namespace kv {
 
-// The desktop's area for the game's windows: the primary screen less the desktop's own panels.
-QRect DesktopArea();
-// Places the windows in `area` in place of the screen's (a test's desktop of a chosen size); an
-// empty rectangle goes back to the screen.
-void UseDesktopArea(const QRect& area);
-// The same area as a box.
-WindowBox DesktopBox();
-// A window's outer box on the desktop, its frame included once the desktop has framed it.
-WindowBox OuterBox(const QWidget* w);
-// Moves a window so that its outer top-left corner stands at the box's.
-inline void MoveTo(QWidget* w, const WindowBox& at) { w->move(static_cast<int>(at.left), static_cast<int>(at.top)); }
-inline long OuterWidthTwips(const QWidget* w) { return OuterBox(w).width * 15L; }
-inline long OuterHeightTwips(const QWidget* w) { return OuterBox(w).height * 15L; }
-// Moves a window so that its outer top-left corner stands at (left, top) twips.
-void PlaceTwips(QWidget* w, long left, long top);
-
-class WindowArranger : public QObject {
+class WindowArranger : public QObject, public PlaceListener {
 public:
     WindowArranger();
-    // Places `window` by its rule now, and again whenever the windows are arranged.
-    void Add(Form form, QWidget* window, std::function<void()> place);
+    // Places `window` by its rule now, and again whenever the windows are arranged. The rule gives
+    // where the window's frame puts its top-left corner (pixels).
+    void Add(Form form, QWidget* window, std::function<QPoint()> place);
     // The window stands where the player keeps it (his configuration placed it there): as one he
     // moved, it stays, and its rule no longer places it.
-    void Keep(Form form);
-    // Runs the rule of every window still where its rule put it, in an order that places a window
-    // after those it stands against and the report windows last, and moves each to its nearest
-    // free place on the desktop. Done by itself each time windows shown for the first time have
-    // their frames, and after a window shown is resized.
+    void Keep(Form form) override;
+    // The game gave the window a new size (one the player can resize, which tells nothing of who
+    // did): the windows are placed again once the desktop has framed them.
+    void Resized(Form form) override;
+    // Places every window still where its rule put it, in turn, now (what waits to be placed
+    // among them).
     void ArrangeNow();
+    // Places the windows waiting to be placed now, where the desktop has framed them: what is read
+    // of their places is then where they stand once placed.
+    void ArrangePending();
     // How many times the windows were arranged.
     int Arranged() const { return arranged_; }
-    // A report window that found no place clear of the other game windows when last arranged: it
-    // stands beneath those it covers.
+    // A game window that a report window placed by its rule stands over: where the desktop has no
+    // room for every window clear of the others, it is beneath the report.
     bool Beneath(Form form) const;
 
 protected:
@@ -65,25 +67,32 @@ protected:
 private:
     struct Rule {
         QPointer<QWidget> window;
-        std::function<void()> place;
+        std::function<QPoint()> place;
         QPoint placedAt;
         bool kept = false;
         bool shown = false;
-        bool beneath = false;
     };
-    void Place(Rule& rule, const std::vector<StandingWindow>& standing);
+    void Place(Form form, Rule& rule, const std::vector<StandingWindow>& reserved = {});
+    // Places every window from the turn `from` on that still follows its rule.
+    void ArrangeFrom(size_t from);
+    // Where the rules of the reports still to be placed after `form` put them: a report keeps
+    // clear of them as it can, so that none takes the place where another one belongs.
+    std::vector<StandingWindow> ReservedAfter(Form form, const std::vector<Form>& toPlace) const;
     // Still where its rule put it, and not kept by the player.
     static bool FollowsRule(const Rule& rule);
-    // The game windows a report placed over them stay above it.
-    void KeepAboveReports();
-    // The windows a window placed in `form`'s turn stands clear of: those placed before it, the
-    // report windows among them only while shown.
-    std::vector<StandingWindow> StandingBefore(Form form) const;
+    // The report windows stand above the game windows they cover.
+    void RaiseReports();
+    // The windows a window placed in `form`'s turn stands clear of: those placed before it, and
+    // those that stay where they are; the report windows only while shown.
+    std::vector<StandingWindow> Standing(Form form) const;
+    // The windows from `turn` on wait to be placed.
+    void PlaceSoon(size_t turn);
     void Settle();
     bool Framed() const;
 
     std::map<Form, Rule> rules_;
     QTimer settle_;
+    size_t pendingFrom_;
     int waited_ = 0;
     int arranged_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVariant>
 #include <algorithm>
 
@@ -28,7 +30,30 @@ bool Frameless(const QWidget* w) {
 
 bool FixedSize(const QWidget* w) { return w->minimumSize() == w->maximumSize(); }
 
+QRect& DesktopOverride() {
+    static QRect area;
+    return area;
+}
+
 }  // namespace
+
+void UseDesktopArea(const QRect& area) { DesktopOverride() = area; }
+
+QRect DesktopArea() {
+    if (!DesktopOverride().isEmpty()) return DesktopOverride();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+WindowBox DesktopBox() {
+    const QRect area = DesktopArea();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+WindowBox OuterBox(const QWidget* w) {
+    const QRect r = w->frameGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
 
 QMargins OwnFrame(const QWidget* w) {
     const QRect outer = w->frameGeometry(), inner = w->geometry();
@@ -85,7 +110,7 @@ void CentreOnDesktop(QWidget* w) {
         w, QPoint(std::max(area.left() + frame.left(), centred.x()), std::max(area.top() + frame.top(), centred.y())));
 }
 
-WindowPlaces::WindowPlaces(WindowArranger& arranger) : arranger_(arranger), watch_(std::make_unique<PlaceWatch>()) {}
+WindowPlaces::WindowPlaces(PlaceListener& arranger) : arranger_(arranger), watch_(std::make_unique<PlaceWatch>()) {}
 
 WindowPlaces::~WindowPlaces() = default;
 
@@ -118,12 +143,15 @@ void WindowPlaces::Place(Form form, QWidget* w, long left, long top, long width,
     w->setProperty(kHasPlace, true);
     if (kept) arranger_.Keep(form);
     const QSize size(static_cast<int>(width / 15), static_cast<int>(height / 15));
-    if (!size.isEmpty() && size != w->size())
+    if (!size.isEmpty() && size != w->size()) {
         w->resize(size);
-    else if (!w->isVisible() && !w->testAttribute(Qt::WA_Resized))
+        // The windows that stand against it follow its new size.
+        arranger_.Resized(form);
+    } else if (!w->isVisible() && !w->testAttribute(Qt::WA_Resized)) {
         // Sized now as it would be when it first comes up: sized then, it would lose the place of
         // its frame, and its title bar would stand where its top edge belongs.
         w->adjustSize();
+    }
     const QPoint at(static_cast<int>(left / 15), static_cast<int>(top / 15));
     if (at == FramePlace(w)) return;
     // A window not made yet takes the place for its frame's; a window shown with its frame moves

@@ -1,6 +1,7 @@
 #pragma once
-// Where the game windows stand: the place the engine reads of a window (PlaceOf) and gives it
-// (PlaceForm), and the one centring of the windows that come up in the middle of the desktop.
+// Where the game windows stand: the desktop's free area and a window's box on it, the place the
+// engine reads of a window (PlaceOf) and gives it (PlaceForm), and the one centring of the
+// windows that come up in the middle of the desktop.
 //
 // A desktop frames a window only once it is shown. A window that Qt has made but whose frame it
 // does not know, placed by its frame's corner (move), comes up with its inside at that corner: a
@@ -9,14 +10,43 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <memory>
 #include <optional>
 
+#include "screens/Placement.h"
 #include "state/Port.h"
-#include "ui/host/WindowArranger.h"
 
 namespace kv {
+
+// What the arrangement of the windows hears of the places the game gives them.
+class PlaceListener {
+public:
+    virtual ~PlaceListener() = default;
+    // The player's configuration keeps the window where it was put.
+    virtual void Keep(Form form) = 0;
+    // The game gave the window a new size.
+    virtual void Resized(Form form) = 0;
+};
+
+// The desktop's area for the game's windows: the primary screen less the desktop's own panels.
+QRect DesktopArea();
+// Places the windows in `area` in place of the screen's (a test's desktop of a chosen size); an
+// empty rectangle goes back to the screen.
+void UseDesktopArea(const QRect& area);
+// The same area as a box.
+WindowBox DesktopBox();
+// A window's outer box on the desktop, its frame included once the desktop has framed it.
+WindowBox OuterBox(const QWidget* w);
+// Moves a window so that its outer top-left corner stands at the box's.
+inline void MoveTo(QWidget* w, const WindowBox& at) { w->move(static_cast<int>(at.left), static_cast<int>(at.top)); }
+inline long OuterWidthTwips(const QWidget* w) { return OuterBox(w).width * 15L; }
+inline long OuterHeightTwips(const QWidget* w) { return OuterBox(w).height * 15L; }
+// A place in twips in pixels.
+inline QPoint TwipsToPixels(const WindowPosition& at) {
+    return {static_cast<int>(at.left / 15), static_cast<int>(at.top / 15)};
+}
 
 // The frame the desktop has put around a window (none before it has framed it).
 QMargins OwnFrame(const QWidget* w);
@@ -44,7 +74,7 @@ void CentreOnDesktop(QWidget* w);
 // The places of the game windows: those the host watches are marked once shown.
 class WindowPlaces {
 public:
-    explicit WindowPlaces(WindowArranger& arranger);
+    explicit WindowPlaces(PlaceListener& arranger);
     ~WindowPlaces();
     WindowPlaces(const WindowPlaces&) = delete;
     WindowPlaces& operator=(const WindowPlaces&) = delete;
@@ -60,7 +90,7 @@ public:
     void Place(Form form, QWidget* w, long left, long top, long width, long height, bool kept);
 
 private:
-    WindowArranger& arranger_;
+    PlaceListener& arranger_;
     std::unique_ptr<QObject> watch_;
 };
 

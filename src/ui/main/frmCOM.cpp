@@ -47,8 +47,8 @@ frmCOM::frmCOM(Game& g, QtHost& host, QWidget* parent)
     chkLRS = ui_->chkLRS;
     chkSHE = ui_->chkSHE;
     chkSHEBackup->hide();
-    for (QPushButton* b : {cmdTargetCalculator, cmdTorpedoFire, cmdPhaserFire, cmdDockAtStarbase, cmdGalaticRecord,
-                           cmdLibOptions})
+    for (QPushButton* b :
+         {cmdTargetCalculator, cmdTorpedoFire, cmdPhaserFire, cmdDockAtStarbase, cmdGalaticRecord, cmdLibOptions})
         b->installEventFilter(this);
 
     pnlTC->paint = [this](QPainter& p) { pnlTC_Paint(p); };
@@ -81,15 +81,13 @@ frmCOM::frmCOM(Game& g, QtHost& host, QWidget* parent)
 
     ApplyOwnLabels(g, Form::frmCOM, this);
     adjustSize();
-    host.PlaceBy(Form::frmCOM, this, [this] { Form_Load(); });
+    host.PlaceBy(Form::frmCOM, this, [this] { return RulePlace(); });
 
     host.OnView(View::ComputerPanel, this, [this] { ShowPanel(); });
     host.FollowView(View::CommandState, this, [this] { ShowPanel(); });
     host.FollowView(View::LibOptions, this, [this] { ShowPanel(); });
     host.AddTimer(
-        Timer::frmCOM_tmrTC, this, 50,
-        [this] { tmrTC_Timer(); },
-        Tick::Cosmetic);
+        Timer::frmCOM_tmrTC, this, 50, [this] { tmrTC_Timer(); }, Tick::Cosmetic);
     ShowPanel();
 }
 
@@ -97,7 +95,7 @@ frmCOM::~frmCOM() = default;
 
 // Under the middle of the command bar. The bar keeps the layout the player chose: the panel loads at
 // every start, and setting the bar to one row here would throw that choice away each time.
-void frmCOM::Form_Load() {
+QPoint frmCOM::RulePlace() const {
     const ScreenArea area = host_.FreeAreaTwips();
     long barLeft = area.left + (area.right - area.left) / 2, barTop = area.top, barWidth = 0, barHeight = 0;
     if (const QWidget* bar = host_.FormWindow(Form::frmCommands)) {
@@ -105,23 +103,18 @@ void frmCOM::Form_Load() {
         barLeft = b.left * 15L, barTop = b.top * 15L, barWidth = b.width * 15L, barHeight = b.height * 15L;
     }
     const WindowBox own = OuterBox(this);
-    const WindowPosition at =
-        ComputerPanelPosition(barLeft, barTop, barWidth, barHeight, own.width * 15L, own.height * 15L, area.right / 15);
-    PlaceTwips(this, at.left, at.top);
+    const WindowPosition at = ComputerPanelPosition(barLeft, barTop, barWidth, barHeight, own.width * 15L,
+                                                    own.height * 15L, WidthInPixels(area));
+    return TwipsToPixels(at);
 }
 
 void frmCOM::cmdDockAtStarbase_Click() { ComDockClick(g_); }
 void frmCOM::cmdGalaticRecord_Click() { ComGalacticRecordClick(g_); }
 void frmCOM::cmdLibOptions_Click() { ComLibOptionsClick(g_); }
-void frmCOM::cmdPhaserFire_Click() {
-    ComPhaserFireClick(g_, !ComButtonIsOff(PaintComputerPanel(g_).phaserFire));
-}
-void frmCOM::cmdTorpedoFire_Click() {
-    ComTorpedoFireClick(g_, !ComButtonIsOff(PaintComputerPanel(g_).torpedoFire));
-}
+void frmCOM::cmdPhaserFire_Click() { ComPhaserFireClick(g_, !ComButtonIsOff(PaintComputerPanel(g_).phaserFire)); }
+void frmCOM::cmdTorpedoFire_Click() { ComTorpedoFireClick(g_, !ComButtonIsOff(PaintComputerPanel(g_).torpedoFire)); }
 void frmCOM::cmdTargetCalculator_Click() {
-    ComTargetCalculatorClick(g_, !ComButtonIsOff(PaintComputerPanel(g_).targetCalculator),
-                             [this] { SaveTCState(g_); });
+    ComTargetCalculatorClick(g_, !ComButtonIsOff(PaintComputerPanel(g_).targetCalculator), [this] { SaveTCState(g_); });
 }
 void frmCOM::chkLRS_Click() {
     if (isActiveWindow()) cmdScapeGoat->setFocus();

@@ -30,7 +30,7 @@ public:
     void ShowPanel();
 
     // Handlers.
-    void Form_Load();
+    QPoint RulePlace() const;
     void Form_Click();
     void chkLRS_Click();
     void chkSHE_Click();

@@ -60,8 +60,9 @@ frmCommands::frmCommands(Game& g, QtHost& host, QWidget* parent)
         if (b == CommandButton::cmdGame)
             connect(button, &QPushButton::clicked, this, [this] { cmdGame_Click(); });
         else
-            connect(button, &QPushButton::clicked, this,
-                    host.Handler(Form::frmCommands, [this, i] { (this->*kCommandHandlers[static_cast<size_t>(i)])(); }));
+            connect(button, &QPushButton::clicked, this, host.Handler(Form::frmCommands, [this, i] {
+                (this->*kCommandHandlers[static_cast<size_t>(i)])();
+            }));
     }
     cmdScapeGoat->installEventFilter(this);
 
@@ -95,16 +96,16 @@ frmCommands::frmCommands(Game& g, QtHost& host, QWidget* parent)
 
     ArrangeButtons();
     ShowCommandState();
-    host.PlaceBy(Form::frmCommands, this, [this] { Form_Load(); });
+    host.PlaceBy(Form::frmCommands, this, [this] { return RulePlace(); });
     host.OnView(View::CommandBar, this, [this] { ArrangeButtons(); });
     host.OnView(View::CommandState, this, [this] { ShowCommandState(); });
 }
 
 // At the top of the desktop, right of the message log.
-void frmCommands::Form_Load() {
+QPoint frmCommands::RulePlace() const {
     const QWidget* output = host_.FormWindow(Form::frmOutput);
     const QRect area = DesktopArea();
-    move(output ? static_cast<int>(OuterBox(output).Right()) : area.left(), area.top());
+    return {output ? static_cast<int>(OuterBox(output).Right()) : area.left(), area.top()};
 }
 
 void frmCommands::ArrangeButtons() {

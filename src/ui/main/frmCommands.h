@@ -44,7 +44,7 @@ public:
     void mnuOptions_Click();
     void mnuHelp_Click();
     void mnuQuit_Click();
-    void Form_Load();
+    QPoint RulePlace() const;
     void Form_Activate();
     void Form_Click();
     void Form_KeyPress(int keyAscii);

@@ -1,20 +1,18 @@
 #include "ui/text/frmOutput.h"
 
 #include <QDateTime>
-#include <QFontMetrics>
-#include <QStyle>
-#include <algorithm>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "screens/MessageLog.h"
 #include "state/WindowTable.h"
-#include "screens/MessageLog.h"
 #include "ui/host/QtHost.h"
 #include "ui/host/WindowKeys.h"
 
@@ -123,7 +121,7 @@ frmOutput::frmOutput(Game& g, QtHost& host, QWidget* parent) : QWidget(parent, Q
     ApplyOutputFont();
     resize(kMadeWidth, kMadeHeight);
     placedSize_ = size();
-    host.PlaceBy(Form::frmOutput, this, [this] { PlaceWindow(); });
+    host.PlaceBy(Form::frmOutput, this, [this] { return RulePlace(); });
 
     for (const std::string& line : host.OutputLog().ToVector()) AddLine(QString::fromStdString(line));
     host.OnOutput(
@@ -134,10 +132,9 @@ frmOutput::frmOutput(Game& g, QtHost& host, QWidget* parent) : QWidget(parent, Q
 // A log still of the size the placing gave it (neither the player nor the settings resized it)
 // is narrowed, down to a readable width, where the desktop leaves no room beside it for the
 // command bar, or for the scan with the computer panel beside that.
-void frmOutput::PlaceWindow() {
+QPoint frmOutput::RulePlace() {
     const QRect area = DesktopArea();
-    move(area.topLeft());
-    if (size() != placedSize_) return;
+    if (size() != placedSize_) return area.topLeft();
     auto width = [this](Form form) {
         const QWidget* w = host_.FormWindow(form);
         return w ? OuterBox(w).width : 0L;
@@ -147,6 +144,7 @@ void frmOutput::PlaceWindow() {
     const long outer = LogWidthLeavingRoom(area.width(), beside, kMadeWidth + frame, kLeastWidth + frame);
     placedSize_ = QSize(static_cast<int>(outer) - frame, kMadeHeight);
     if (placedSize_ != size()) resize(placedSize_);
+    return area.topLeft();
 }
 
 void frmOutput::SetLogCommandsVisible(bool visible) {

@@ -3,9 +3,9 @@
 // for reading only (it keeps no selection and gives the focus up); at the end of a game its
 // Save and Print commands write the log to a ".LOG" file or to the printer.
 #include <QAbstractListModel>
+#include <QAction>
 #include <QFont>
 #include <QFontMetrics>
-#include <QAction>
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
@@ -58,7 +58,7 @@ public:
     void mnuSave_Click();
     void mnuPrint_Click();
     // At the desktop's top-left corner; narrowed to leave the command bar room on a narrow desktop.
-    void PlaceWindow();
+    QPoint RulePlace();
 
     QMenuBar* menuBar;
     QAction* mnuSave;

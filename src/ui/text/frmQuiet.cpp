@@ -10,7 +10,6 @@
 
 #include "state/Game.h"
 #include "state/Port.h"
-#include "ui/host/WindowArranger.h"
 #include "ui/host/WindowPlaces.h"
 
 namespace kv {

@@ -158,16 +158,16 @@ TEST_F(ChartWindow, StandsAtTheLeftEdgeDirectlyAboveTheStatusLamps) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     if (!dg.host.FormWindow(Form::frmStatus)) {
         // Without the lamps' window: above where it stands, two rows of 600 twips at the bottom.
-        chart->Form_Load();
-        EXPECT_EQ(chart->frameGeometry().left(), screen.left());
-        EXPECT_EQ(chart->frameGeometry().bottom() + 1, screen.bottom() + 1 - 80);
+        const QPoint at = chart->RulePlace();
+        EXPECT_EQ(at.x(), screen.left());
+        EXPECT_EQ(at.y() + chart->frameGeometry().height(), screen.bottom() + 1 - 80);
     }
     QWidget status;
     status.setGeometry(0, 300, 240, 80);
     dg.host.RegisterForm(Form::frmStatus, &status);
-    chart->Form_Load();
-    EXPECT_EQ(chart->frameGeometry().left(), screen.left());
-    EXPECT_EQ(chart->frameGeometry().bottom() + 1, status.frameGeometry().top());
+    const QPoint at = chart->RulePlace();
+    EXPECT_EQ(at.x(), screen.left());
+    EXPECT_EQ(at.y() + chart->frameGeometry().height(), status.frameGeometry().top());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@
 #include "support/PlanetEntries.h"
 #include "ui/dialogs/frmNAV.h"
 #include "ui/host/FormSkin.h"
-#include "ui/host/WindowArranger.h"
+#include "ui/host/WindowPlaces.h"
 #include "ui/support/DesktopGame.h"
 #include "ui/support/PlaySurfaceGame.h"
 #include "ui/support/WaitFor.h"

@@ -1,9 +1,13 @@
-// The game windows as start-up shows them: at each desktop size, command-bar layout and scan size
-// every window stands on the desktop, the game windows clear of each other and the report windows
-// clear of them; where the desktop has room the reports are clear of each other too. A window the
-// player moved, or the settings placed, is left where it is.
+// The game windows as start-up shows them: at each desktop size, command-bar layout and scan size,
+// and beside the panels a desktop keeps to itself, every window stands on the desktop, the game
+// windows clear of each other and every report window whole and uncovered, clear of the other
+// reports; where the desktop has room the reports are clear of every window. A window the player
+// moves or resizes moves no other window; one he moved, or the settings placed, is left where it
+// is.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <map>
 
 #include "state/Options.h"
 #include "state/WindowTable.h"
@@ -54,34 +58,33 @@ struct Arranged : ::testing::Test {
                                  std::vector<Form>(std::begin(kReports), std::end(kReports))})
             for (Form f : list) {
                 const WindowBox b = Box(f);
-                all += std::string("\n  ") + Name(f) + " " + std::to_string(b.left) + "," + std::to_string(b.top) + " " +
-                       std::to_string(b.width) + "x" + std::to_string(b.height);
+                all += std::string("\n  ") + Name(f) + " " + std::to_string(b.left) + "," + std::to_string(b.top) +
+                       " " + std::to_string(b.width) + "x" + std::to_string(b.height);
             }
         return all;
     }
     long long Covered(Form a, Form b) { return CoveredArea(Box(a), Box(b)); }
 
-    // Every window on the desktop; no game window covers another; a report that covers one stands
-    // beneath it. With `room`, no report covers another window at all.
+    // Every window on the desktop; no game window covers another, nor any report another report;
+    // a game window a report covers stands beneath it. With `room`, no report covers a window.
     void ExpectClear(bool room = false) {
         SCOPED_TRACE(Boxes());
         for (Form f : kGameWindows) {
             SCOPED_TRACE(Name(f));
             EXPECT_EQ(KeptOnScreen(Box(f), desktop), Box(f));
+            bool underReport = false;
             for (Form g : kGameWindows) {
                 if (g != f) {
                     EXPECT_EQ(Covered(f, g), 0) << "covers " << Name(g);
                 }
             }
+            for (Form r : kReports) underReport = underReport || Covered(r, f) > 0;
+            EXPECT_EQ(dg.host.WindowBeneath(f), underReport);
+            if (room) EXPECT_FALSE(underReport);
         }
         for (Form r : kReports) {
             SCOPED_TRACE(Name(r));
             EXPECT_EQ(KeptOnScreen(Box(r), desktop), Box(r));
-            bool overGameWindow = false;
-            for (Form f : kGameWindows) overGameWindow = overGameWindow || Covered(r, f) > 0;
-            EXPECT_EQ(dg.host.WindowBeneath(r), overGameWindow);
-            if (!room) continue;
-            EXPECT_FALSE(overGameWindow);
             for (Form s : kReports) {
                 if (r != s) {
                     EXPECT_EQ(Covered(r, s), 0) << "covers " << Name(s);
@@ -113,7 +116,7 @@ std::vector<Desktop> Desktops() {
     return all;
 }
 
-TEST_P(ArrangedOnDesktop, EveryGameWindowStandsWholeAndClearAndTheReportsGiveWay) {
+TEST_P(ArrangedOnDesktop, EveryGameWindowStandsWholeAndClearAndEveryReportUncovered) {
     const Desktop& d = GetParam();
     UseDesktop({d.width, d.height});
     Layout(d.columns, d.scanOption);
@@ -157,8 +160,8 @@ TEST_F(Arranged, AtTheSmallestWideDesktopEveryReportOfANewGameStandsWholeAndUnco
                     EXPECT_EQ(Covered(r, other), 0) << "shares its place with " << Name(other);
                 }
             }
-        EXPECT_FALSE(dg.host.WindowBeneath(r));
     }
+    for (Form f : kGameWindows) EXPECT_FALSE(dg.host.WindowBeneath(f)) << Name(f);
     const WindowBox status = Box(Form::frmStatus), damage = Box(Form::frmDamageReport);
     EXPECT_EQ(damage.left, status.Right());
     EXPECT_EQ(damage.Bottom(), desktop.Bottom());
@@ -190,7 +193,84 @@ TEST_F(Arranged, TheWindowsStandInTheCornersOfTheAreaTheDesktopsPanelsLeave) {
     const WindowBox hostiles = Box(Form::frmZarvoniReport);
     EXPECT_EQ(hostiles.Right(), desktop.Right());
     EXPECT_NEAR(hostiles.top + 2 * hostiles.height / 3, desktop.top + desktop.height / 2, 1);
-    for (Form r : kReports) EXPECT_FALSE(dg.host.WindowBeneath(r)) << Name(r);
+    for (Form f : kGameWindows) EXPECT_FALSE(dg.host.WindowBeneath(f)) << Name(f);
+}
+
+// The desktops of a player's machine: a screen with panels along its edges that the windows may
+// not cover. Offscreen the windows have no frames: the second of each pair of panels is as much
+// thicker again as the title bars of a column of windows take on a desktop that frames them.
+struct Panels {
+    const char* name;
+    int width, height, left, top, bottom;
+};
+
+struct ArrangedBesidePanels : Arranged, ::testing::WithParamInterface<Panels> {};
+
+std::string PanelsName(const ::testing::TestParamInfo<Panels>& info) { return info.param.name; }
+void PrintTo(const Panels& p, std::ostream* os) { *os << p.name; }
+
+// A first game's windows: the reports stand whole on the free area, none over another, and a game
+// window a report has to cover for want of room stands beneath it.
+TEST_P(ArrangedBesidePanels, EveryReportOfAFirstGameStandsWholeAndUncovered) {
+    const Panels& p = GetParam();
+    UseDesktop(QRect(p.left, p.top, p.width - p.left, p.height - p.top - p.bottom));
+    StartUp();
+    ExpectClear();
+    SCOPED_TRACE(Boxes());
+    for (Form r : kReports) EXPECT_TRUE(dg.Window(r)->isVisible()) << Name(r);
+    // The windows held to the area's corners stand in them.
+    EXPECT_EQ(Box(Form::frmOutput).left, desktop.left);
+    EXPECT_EQ(Box(Form::frmOutput).top, desktop.top);
+    EXPECT_EQ(Box(Form::frmStatus).Bottom(), desktop.Bottom());
+    EXPECT_EQ(Box(Form::frmBars).Right(), desktop.Right());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, ArrangedBesidePanels,
+    ::testing::Values(Panels{"Top28", 1024, 768, 0, 28, 0}, Panels{"Top88", 1024, 768, 0, 88, 0},
+                      Panels{"Bottom44", 1024, 768, 0, 0, 44}, Panels{"Bottom104", 1024, 768, 0, 0, 104},
+                      Panels{"Left64", 1024, 768, 64, 0, 0}, Panels{"Left64Top28", 1024, 768, 64, 28, 0},
+                      Panels{"Left64Top88", 1024, 768, 64, 88, 0}, Panels{"Wide_Left64Top28", 1366, 768, 64, 28, 0},
+                      Panels{"Wide_Left64Top88", 1366, 768, 64, 88, 0}),
+    PanelsName);
+
+// The player drags the log's corner to make it larger and moves the status lamps: no other window
+// moves, neither then nor when the report windows first come up.
+TEST_F(Arranged, AWindowThePlayerResizesOrMovesMovesNoOtherWindow) {
+    UseDesktop({1280, 1024});
+    ShowGameWindows(dg.game);
+    dg.host.ShowForm(Form::frmCommands);
+    dg.host.ArrangeWindows();
+    std::map<Form, QPoint> before;
+    for (Form f : kGameWindows) before[f] = dg.Window(f)->pos();
+    dg.Window(Form::frmOutput)->resize(700, 898);
+    dg.Window(Form::frmStatus)->move(40, 300);
+    before[Form::frmStatus] = QPoint(40, 300);
+    ShowReportWindows(dg.game);
+    AwaitArrangement();
+    SCOPED_TRACE(Boxes());
+    for (Form f : kGameWindows) EXPECT_EQ(dg.Window(f)->pos(), before[f]) << Name(f);
+    EXPECT_EQ(dg.Window(Form::frmOutput)->size(), QSize(700, 898));
+    // The reports came up clear of the log as the player left it.
+    for (Form r : kReports) EXPECT_EQ(Covered(r, Form::frmOutput), 0) << Name(r);
+}
+
+// A configuration's log size, given while the windows stand: the command bar and the scan follow
+// the log's new width.
+TEST_F(Arranged, TheLogSizeOfAConfigurationMovesTheWindowsBesideIt) {
+    UseDesktop({1280, 1024});
+    StartUp();
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Sound", "True"}, {"Window1W", "560"}, {"Window1H", "300"}})
+        dg.settings.SaveSetting(kConfigsApp, "Ann", key, value);
+    const int before = dg.host.WindowsArranged();
+    LoadSettings(dg.game, "Ann", true);
+    ASSERT_TRUE(test::WaitFor([&] { return dg.host.WindowsArranged() > before; }));
+    SCOPED_TRACE(Boxes());
+    EXPECT_EQ(dg.Window(Form::frmOutput)->size(), QSize(560, 300));
+    EXPECT_EQ(Box(Form::frmCommands).left, Box(Form::frmOutput).Right());
+    EXPECT_EQ(Box(Form::frmSRS).left, Box(Form::frmOutput).Right());
+    ExpectClear(true);
 }
 
 TEST_F(Arranged, TheWindowsFollowANewBarLayoutAndScanSize) {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/host/WindowArranger.h"
+#include "ui/host/WindowPlaces.h"
 #include "ui/support/DesktopGame.h"
 #include "ui/support/WaitFor.h"
 

@@ -16,7 +16,7 @@
 #include "engine/turn/Refresh.h"
 #include "state/Options.h"
 #include "state/WindowTable.h"
-#include "ui/host/WindowArranger.h"
+#include "ui/host/WindowPlaces.h"
 #include "ui/main/MenuWindowsSupport.h"
 #include "ui/main/frmOptions.h"
 #include "ui/support/WaitFor.h"
@@ -294,6 +294,44 @@ TEST(WindowPlaces, ALegacyPlaceTakesAMaximisedLogBackToItsNormalSize) {
     EXPECT_EQ(log->pos(), QPoint(100, 120));
     EXPECT_EQ(log->size(), normal);
     p.ExpectWholeOnTheDesktop();
+}
+
+// A section of an earlier release's settings file that places the log over where the scan and the
+// computer panel stand: at the first game under its name they take their places clear of it, and
+// the configuration made of the section keeps those places, so that the next start under the name
+// shows the windows where the first did (it kept where they stood before they moved, and put the
+// scan back under the log).
+TEST(WindowPlaces, AnImportedLayoutComesBackAtTheNextStartAsItFirstStood) {
+    const Form placed[] = {Form::frmOutput, Form::frmCommands, Form::frmSRS, Form::frmCOM, Form::frmInfo};
+    std::map<Form, QRect> first;
+    std::map<std::string, std::string> kept;
+    {
+        PlacesGame p;
+        p.mg.scratch.Write("config/KESTRAVA.INI",
+                           "[Leg]\r\nSound=True\r\nReports=GZDS\r\nWindow1X=50\r\n"
+                           "Window1Y=60\r\nWindow1W=500\r\nWindow1H=300\r\n");
+        p.StartOn(Desktop(1366, 768));
+        p.ConfigurationsByName();
+        p.NewGameAs("Leg");
+        const WindowBox log = OuterBox(p.Window(Form::frmOutput));
+        ASSERT_EQ(log.left, 50);
+        for (Form f : {Form::frmSRS, Form::frmCOM}) EXPECT_EQ(CoveredArea(log, OuterBox(p.Window(f))), 0) << Name(f);
+        for (Form f : placed) {
+            first[f] = p.Window(f)->geometry();
+            int n = 1;
+            while (n <= kSavedWindows && FormTable(n) != f) ++n;
+            if (n > kSavedWindows) continue;
+            EXPECT_EQ(p.Stored("Leg", n, 'X'), std::to_string(p.Window(f)->x())) << Name(f);
+            EXPECT_EQ(p.Stored("Leg", n, 'Y'), std::to_string(p.Window(f)->y())) << Name(f);
+        }
+        for (const auto& [key, value] : p.mg.settings.GetAllSettings(kConfigsApp, "Leg"))
+            if (key.rfind("Window", 0) == 0) kept[key] = value;
+    }
+    PlacesGame next;
+    next.Store("Leg", kept);
+    next.StartOn(Desktop(1366, 768));
+    next.NewGameAs("Leg");
+    for (Form f : placed) EXPECT_EQ(next.Window(f)->geometry(), first[f]) << Name(f);
 }
 
 // The player's layout under his name comes back at the next start as he left it. He moved the log

@@ -9,7 +9,7 @@
 
 #include "state/Port.h"
 #include "ui/text/frmQuiet.h"
-#include "ui/host/WindowArranger.h"
+#include "ui/host/WindowPlaces.h"
 
 namespace kv {
 namespace {
