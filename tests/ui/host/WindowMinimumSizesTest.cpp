@@ -5,16 +5,22 @@
 // up at it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLayout>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
+#include "platform/Codepage.h"
+#include "platform/Files.h"
+#include "platform/Profile.h"
 #include "state/Options.h"
 #include "state/WindowTable.h"
 #include "ui/support/DesktopGame.h"
@@ -43,8 +49,9 @@ void LayOutAt(QWidget* w, QSize size) {
     }
 }
 
-// The controls the window shows (partly) outside itself or outside the control they stand in.
-// What a list or text box scrolls through is not among them, nor a control of no size.
+// The controls the window shows cut off: (partly) outside itself or outside the control they
+// stand in, or a caption smaller than its text needs. What a list or text box scrolls through is
+// not among them, nor a control of no size.
 std::set<std::string> CutOff(QWidget* w) {
     std::set<std::string> cut;
     for (QWidget* c : w->findChildren<QWidget*>()) {
@@ -55,7 +62,17 @@ std::set<std::string> CutOff(QWidget* w) {
                 scrolled = true;
         if (scrolled) continue;
         const QRect inWindow(c->mapTo(w, QPoint(0, 0)), c->size());
-        if (w->rect().contains(inWindow) && c->parentWidget()->rect().contains(c->geometry())) continue;
+        bool whole = w->rect().contains(inWindow) && c->parentWidget()->rect().contains(c->geometry());
+        if (auto* label = qobject_cast<QLabel*>(c); label && !label->text().isEmpty()) {
+            if (label->wordWrap())
+                whole = whole && c->height() >= c->heightForWidth(c->width());
+            else if (label->textFormat() != Qt::RichText)
+                whole =
+                    whole && c->width() >= c->minimumSizeHint().width() && c->height() >= c->minimumSizeHint().height();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty()) {
+            whole = whole && c->width() >= c->minimumSizeHint().width() && c->height() >= c->minimumSizeHint().height();
+        }
+        if (whole) continue;
         const QString name = c->objectName().isEmpty() ? QString(c->metaObject()->className()) : c->objectName();
         cut.insert(name.toStdString());
     }
@@ -69,8 +86,15 @@ std::string Listed(const std::set<std::string>& names) {
 }
 
 TEST(WindowMinimumSizes, EveryWindowAtItsMinimumSizeShowsWholeWhatItShowsWhole) {
+    // The texts of the shipped English.
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(std::string(KESTRAVA_DATA_DIR) + "/LANGUAGE/English.lng", bytes));
+    const ProfileFile file = ProfileFile::Parse(bytes);
+    std::map<std::string, std::string> texts;
+    for (const auto& entry : file.Entries("Language"))
+        texts[entry.first] = Cp1252ToUtf8(file.Get("Language", entry.first).value_or(""));
     ConstantRandom rng(0.5f);
-    test::DesktopGame dg(rng, {}, false);
+    test::DesktopGame dg(rng, texts, false);
     // The lost ship's first picture, which its window centres on the screen.
     QImage ship(120, 80, QImage::Format_RGB32);
     ship.fill(Qt::white);
@@ -94,16 +118,16 @@ TEST(WindowMinimumSizes, EveryWindowAtItsMinimumSizeShowsWholeWhatItShowsWhole) 
         QWidget* w = dg.host.FormWindow(entry.form);
         ASSERT_TRUE(w) << Name(entry.form);
         if (auto g = given.find(entry.form); g != given.end()) g->second(w);
-        // What stands out of sight at the size the window is made (a focus holder the player
-        // never sees) is out of sight by design.
+        // What the window shows cut off at the size it is made already (a focus holder that the
+        // player never sees stands out of sight by design) is not counted against its minimum.
         LayOutAt(w, w->size());
         const std::set<std::string> outOfSight = CutOff(w);
         LayOutAt(w, QSize(1, 1));
         std::set<std::string> cut;
         for (const std::string& name : CutOff(w))
             if (!outOfSight.count(name)) cut.insert(name);
-        EXPECT_TRUE(cut.empty()) << Name(entry.form) << ", made " << w->width() << " x " << w->height() << ", cuts off"
-                                 << Listed(cut);
+        EXPECT_TRUE(cut.empty()) << Name(entry.form) << ", as small as it goes (" << w->width() << " x " << w->height()
+                                 << "), cuts off" << Listed(cut);
     }
 }
 
