@@ -26,7 +26,7 @@ namespace {
 constexpr int kMadeWidth = 480, kMadeHeight = 240;
 constexpr int kLeastWidth = 320;  // narrower, a line of the log reads in too many pieces
 // The least the player can make the log show of its list: some words of its lines in three rows.
-constexpr int kLeastRows = 3, kLeastColumns = 24;
+constexpr int kLeastRows = 3, kLeastColumns = 20;
 
 QColor ColourOf(long bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),

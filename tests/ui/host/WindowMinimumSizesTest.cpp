@@ -156,7 +156,7 @@ struct SmallestLog {
         const QSize shown = log.lstOutput->viewport()->size();
         const QFontMetrics m(log.lstOutput->font());
         EXPECT_GE(shown.height(), 3 * (m.height() + 2)) << what;
-        EXPECT_GE(shown.width(), 20 * m.averageCharWidth()) << what;
+        EXPECT_GE(shown.width(), 16 * m.averageCharWidth()) << what;
         EXPECT_TRUE(log.rect().contains(QRect(log.lstOutput->mapTo(&log, QPoint(0, 0)), log.lstOutput->size())))
             << what;
     }
