@@ -129,8 +129,10 @@ settle "$bar" "2, the short-range scan hidden"
 toggle 2 shown "$scan" || fail "2 did not show the short-range scan (active: \"$(active)\")"
 settle "$bar" "2, the short-range scan shown"
 
-# Damage control finds every system working and says so in a notice.
-press 7 is_notice || fail "7 showed no notice (active: \"$(active)\")"
+# Damage control finds every system working and says so in a notice. A window that comes up on a
+# key is no pop-up menu: waiting for one, `popup` does not take the notice for it.
+popup_tries=1 popup_wait=3 popup 7 && fail "popup took the notice of 7 for a pop-up menu"
+is_notice || press 7 is_notice || fail "7 showed no notice (active: \"$(active)\")"
 settle "$bar" "7, damage control and its notice"
 [ "$answered" -ge 1 ] || fail "7: the notice was gone before it was answered"
 

@@ -158,14 +158,36 @@ windows() { xdotool search --onlyvisible --classname '^kestrava$' 2>/dev/null | 
 more_windows() { [ "$(windows)" -gt "$1" ]; }
 fewer_windows() { [ "$(windows)" -le "$1" ]; }
 
+# is_popup_menu ID: the window is a pop-up menu: one that the window manager neither frames nor
+# places (override-redirect), as Qt shows its menus, or one of a menu's type. A tooltip or a
+# combo box's list is none, nor is a notice or a dialog.
+is_popup_menu() {
+  local type
+  type=$(xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null)
+  [[ $type =~ _NET_WM_WINDOW_TYPE_(POPUP|DROPDOWN)_MENU ]] && return 0
+  [[ $type =~ _NET_WM_WINDOW_TYPE_(TOOLTIP|COMBO) ]] && return 1
+  xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'
+}
+# The pop-up menus of the game that are shown.
+popup_menus() {
+  local id n=0
+  for id in $(xdotool search --onlyvisible --classname '^kestrava$' 2>/dev/null); do
+    is_popup_menu "$id" && n=$((n + 1))
+  done
+  echo "$n"
+}
+more_popup_menus() { [ "$(popup_menus)" -gt "$1" ]; }
+
 # popup KEY: presses KEY, a menu's key, until its pop-up menu is shown (the game drops a key that
-# comes while it is still busy with the action before, as it drops the player's).
+# comes while it is still busy with the action before, as it drops the player's). Another window
+# that comes up meanwhile (a notice, a dialog) is not taken for the menu. It presses the key at
+# most $popup_tries times (4) and waits $popup_wait seconds (10) for the menu after each press.
 popup() {
   local k=$1 before try
-  for try in 1 2 3 4; do
-    before=$(windows)
+  for ((try = 1; try <= ${popup_tries:-4}; try++)); do
+    before=$(popup_menus)
     key "$k"
-    wait_for 10 more_windows "$before" && return 0
+    wait_for "${popup_wait:-10}" more_popup_menus "$before" && return 0
   done
   return 1
 }

@@ -7,18 +7,17 @@
 #include "screens/dialogs/NavWindow.h"
 #include "state/WindowTable.h"
 #include "ui/host/QtHost.h"
-#include "ui_frmNAV.h"
 #include "ui/host/WindowBits.h"
 #include "ui/host/WindowKeys.h"
 #include "ui/host/WindowPlaces.h"
+#include "ui_frmNAV.h"
 
 namespace kv {
-namespace {
-
-}  // namespace
 
 frmNAV::frmNAV(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), ui_(new Ui::frmNAV), g_(g), host_(host) {
     ui_->setupUi(this);
+    // Its controls stand at fixed places: made smaller, it would cut off the course dial.
+    setFixedSize(size());
     cmdAccept = ui_->cmdAccept;
     cmdCancel = ui_->cmdCancel;
     cmdAuto = ui_->cmdAuto;

@@ -116,6 +116,25 @@ int RunBox(const std::string& text, long style) {
     return ResultOf(clicked ? box.standardButton(clicked) : QMessageBox::NoButton, style);
 }
 
+// Ends a wait once a move, resize or change of state of the window it watches brings what the
+// wait is for.
+class WindowChangeWait : public QObject {
+public:
+    WindowChangeWait(QEventLoop& loop, std::function<bool()> done) : loop_(loop), done_(std::move(done)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const QEvent::Type type = e->type();
+        if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange) && done_())
+            loop_.quit();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QEventLoop& loop_;
+    std::function<bool()> done_;
+};
+
 // The player's input: what is dropped while the engine is busy.
 bool IsPlayerInput(const QEvent* e) {
     switch (e->type()) {
@@ -709,11 +728,18 @@ void QtHost::NormalizeForm(Form form) {
     // The desktop takes a shown window out of its state in its own time, and then puts it back
     // where and as large as it stood before: a place given meanwhile would be lost. So the window
     // is given its normal place and size once the desktop has done so, or after a second at most.
-    QElapsedTimer waited;
-    waited.start();
-    while (w->geometry() != normal && waited.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    w->setGeometry(normal);
+    // Meanwhile the program sleeps in an event loop that the window's own move or resize to its
+    // normal place ends, or the second's timer; the player's input waits for the loop's end.
+    const QPointer<QWidget> window = w;
+    auto restored = [&window, normal] { return !window || window->geometry() == normal; };
+    if (!restored()) {
+        QEventLoop loop;
+        WindowChangeWait wait(loop, restored);
+        w->installEventFilter(&wait);
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (window) window->setGeometry(normal);
 }
 
 // ---- Sound ---------------------------------------------------------------------------------------

@@ -24,7 +24,10 @@ frmShip::frmShip(Game& g, QtHost& host, QWidget* parent)
     // The player cannot close it: the notice ends it.
     SettleKeys(this, {});
     const QScreen* screen = QGuiApplication::primaryScreen();
-    setGeometry(screen ? screen->geometry() : QRect(0, 0, 1024, 768));
+    // It covers the screen, the ship's pictures centred on it: it is never made smaller.
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    setFixedSize(area.size());
+    setGeometry(area);
 
     Form_Load();
     tmrAnimation = host.AddTimer(Timer::frmShip_tmrAnimation, this, kShipFrameMs, [this] { tmrAnimation_Timer(); });

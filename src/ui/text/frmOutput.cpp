@@ -25,6 +25,8 @@ namespace kv {
 namespace {
 constexpr int kMadeWidth = 480, kMadeHeight = 240;
 constexpr int kLeastWidth = 320;  // narrower, a line of the log reads in too many pieces
+// The least the player can make the log show of its list: some words of its lines in three rows.
+constexpr int kLeastRows = 3, kLeastColumns = 20;
 
 QColor ColourOf(long bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
@@ -151,6 +153,8 @@ void frmOutput::SetLogCommandsVisible(bool visible) {
     mnuSave->setVisible(visible);
     mnuPrint->setVisible(visible);
     menuBar->setVisible(visible);
+    // The least size of the window makes room for the menu bar while it is shown.
+    layout()->activate();
 }
 
 // The settings give the log's size, bold and italic; its family is its design font, or the
@@ -166,6 +170,15 @@ void frmOutput::ApplyOutputFont() {
     // on each side, and a little more so that the last letter never touches the edge.
     const int margin = 2 * (lstOutput->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstOutput) + 1) + 4;
     lines->SetFont(f, margin);
+    // The window goes no smaller than this much of the list, beside both its scroll bars and
+    // inside its frame (with the menu bar above it while the menu bar is shown): the player cannot
+    // drag it down to a sliver that shows no line.
+    const int bar = lstOutput->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstOutput);
+    const int frame = 2 * lstOutput->frameWidth();
+    lstOutput->setMinimumSize(kLeastColumns * QFontMetrics(f).averageCharWidth() + margin + bar + frame,
+                              kLeastRows * lines->RowHeight() + bar + frame);
+    // The window's own least size follows at once: the placing reads it before the log is shown.
+    layout()->activate();
     QPalette p = lstOutput->palette();
     p.setColor(QPalette::Base, ColourOf(o.lblBackColor));
     p.setColor(QPalette::Text, ColourOf(o.lblForeColor));

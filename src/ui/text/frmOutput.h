@@ -33,6 +33,8 @@ public:
     const std::deque<QString>& Lines() const { return lines_; }
     // The list's font (the rows are measured in it) and the room a row takes beside its text.
     void SetFont(const QFont& font, int margin);
+    // The height of a row in the list's font.
+    int RowHeight() const { return height_; }
 
 private:
     int Width(const QString& line) const;
@@ -50,7 +52,8 @@ public:
     // Adds a line at the end (the oldest goes past 65535) and scrolls it into view.
     void AddLine(const QString& line);
     void Clear();
-    // The log's font and colours from the option settings.
+    // The log's font and colours from the option settings, and the least size that shows its
+    // list in that font.
     void ApplyOutputFont();
     // The final report offers Save and Print while it is open.
     void SetLogCommandsVisible(bool visible);

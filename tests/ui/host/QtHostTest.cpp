@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
-#include "ui/text/frmQuiet.h"
 #include "ui/support/DesktopGame.h"
 #include "ui/support/WaitFor.h"
+#include "ui/text/frmQuiet.h"
 
 namespace kv {
 namespace {
@@ -210,6 +214,68 @@ TEST(QtHost, RefreshesADisplayOnlyWhileItsWindowLives) {
     EXPECT_FALSE(dg.host.HasView(View::Bars));
     dg.host.Refresh(View::Bars);
     EXPECT_EQ(shown, 1);
+}
+
+// The window manager of a test: it holds back the moves and resizes that the platform makes of a
+// window until it is told to let them through, as a desktop that restores a window in its own
+// time.
+class LateDesktop : public QObject {
+public:
+    explicit LateDesktop(QWindow* window) : window_(window) { window->installEventFilter(this); }
+    void LetThrough() {
+        holding_ = false;
+        QResizeEvent resized(window_->size(), window_->size());
+        QCoreApplication::sendEvent(window_, &resized);
+        QMoveEvent moved(window_->position(), window_->position());
+        QCoreApplication::sendEvent(window_, &moved);
+    }
+    bool held = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (holding_ && (e->type() == QEvent::Resize || e->type() == QEvent::Move)) return held = true;
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QWindow* window_;
+    bool holding_ = true;
+};
+
+// A maximised window taken back to its normal state waits for the desktop to restore it before
+// it is given its normal place: asleep in an event loop that the window's own restore ends, not
+// spinning through the events thousands of times, nor waiting out the second it waits at most.
+TEST(QtHost, NormalizeFormSleepsUntilTheDesktopHasRestoredTheWindow) {
+    ConstantRandom rng(0.5f);
+    test::DesktopGame dg(rng, {}, false);
+    QWidget log;
+    dg.host.RegisterForm(Form::frmOutput, &log);
+    log.setGeometry(100, 120, 300, 200);
+    log.show();
+    ASSERT_TRUE(test::WaitFor([&] { return log.windowHandle() && log.windowHandle()->isExposed(); }));
+    const QRect normal = log.geometry();
+    log.showMaximized();
+    ASSERT_TRUE(test::WaitFor([&] { return log.isMaximized() && log.geometry() != normal; }));
+
+    LateDesktop desktop(log.windowHandle());
+    bool restored = false, late = false;
+    QTimer::singleShot(100, &log, [&] {
+        restored = true;
+        desktop.LetThrough();
+    });
+    QTimer::singleShot(900, &log, [&] { late = true; });
+    int passes = 0;
+    const auto counting =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++passes; });
+    dg.host.NormalizeForm(Form::frmOutput);
+    QObject::disconnect(counting);
+
+    EXPECT_TRUE(desktop.held);
+    EXPECT_TRUE(restored) << "the wait ended before the desktop had restored the window";
+    EXPECT_FALSE(late) << "the wait went on after the desktop had restored the window";
+    EXPECT_LT(passes, 50) << "the wait spun through the events";
+    EXPECT_FALSE(log.isMaximized());
+    EXPECT_EQ(log.geometry(), normal);
 }
 
 }  // namespace
