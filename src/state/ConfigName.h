@@ -13,8 +13,4 @@ inline bool SameConfigName(const std::string& a, const std::string& b) { return 
 // Whether a name is the configuration "General", in any letters.
 inline bool IsGeneralConfig(const std::string& name) { return SameConfigName(name, "General"); }
 
-// The options window's copy of the settings as it came up, which its Cancel goes back to.
-inline constexpr const char* kOptionsCopy = "Temp";
-inline bool IsOptionsCopy(const std::string& name) { return SameConfigName(name, kOptionsCopy); }
-
 }  // namespace kv

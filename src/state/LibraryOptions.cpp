@@ -51,7 +51,9 @@ void MirrorBar(Integer& bar, const std::string& caption, int max) {
 
 }  // namespace
 
-void SaveLibOptions(Game& g, const std::string& name) {
+void SaveLibOptions(Game& g, const std::string& name) { SaveLibOptions(g, g.settings, name); }
+
+void SaveLibOptions(Game& g, SettingsStore& store, const std::string& name) {
     if (IsGeneralConfig(name)) return;
     const GameState& s = g.st;
     const std::array<std::string, kKeyCount> v = {
@@ -73,19 +75,21 @@ void SaveLibOptions(Game& g, const std::string& name) {
         BoolText(g.TimerEnabled(Timer::frmCOM_tmrTC)),
     };
     const std::string app = LibApp(name);
-    for (int k = 0; k < kKeyCount; ++k) g.settings.SaveSetting(app, kSection, kKeys[k], v[static_cast<size_t>(k)]);
+    for (int k = 0; k < kKeyCount; ++k) store.SaveSetting(app, kSection, kKeys[k], v[static_cast<size_t>(k)]);
 }
 
-void LoadLibOptions(Game& g, const std::string& name) {
+void LoadLibOptions(Game& g, const std::string& name) { LoadLibOptions(g, g.settings, name); }
+
+void LoadLibOptions(Game& g, SettingsStore& store, const std::string& name) {
     if (IsGeneralConfig(name)) return;
     GameState& s = g.st;
     const std::string app = LibApp(name);
-    auto read = [&](int k) { return g.settings.GetSetting(app, kSection, kKeys[k], kNotUsed); };
+    auto read = [&](int k) { return store.GetSetting(app, kSection, kKeys[k], kNotUsed); };
 
     std::array<std::string, kKeyCount> v;
     v[0] = read(0);
     // A configuration without library options takes the current ones as its own.
-    if (v[0] == kNotUsed) SaveLibOptions(g, name);
+    if (v[0] == kNotUsed) SaveLibOptions(g, store, name);
     for (int k = 1; k < kKeyCount; ++k) v[static_cast<size_t>(k)] = read(k);
 
     SelectFromZero(s.LibTorZarvonis, v[0], 3);

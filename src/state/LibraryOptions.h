@@ -31,6 +31,11 @@ void LoadLibOptions(Game& g, const std::string& name);
 // Writes the sixteen values of the current options to the configuration; nothing for "General".
 void SaveLibOptions(Game& g, const std::string& name);
 
+// The same, with the values in `store` instead of the settings store of the game (the options
+// window's copy).
+void LoadLibOptions(Game& g, SettingsStore& store, const std::string& name);
+void SaveLibOptions(Game& g, SettingsStore& store, const std::string& name);
+
 // Switches the computer panel's automatic target calculator (its timer) on or off. Off is
 // refused while the player switched it on by hand (ComTCTag "Manual"); switching off also
 // forgets the pending target text. The new state is stored as "ComAutoTC" of the current

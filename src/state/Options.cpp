@@ -192,17 +192,22 @@ void ApplyClosingOptionSteps(Game& g) {
     g.host.Refresh(View::OptionsWindow);
 }
 
-void LoadSettings(Game& g, const std::string& config, bool applyBackground) {
+namespace {
+
+// Reads a configuration from `store`: the player's store, or the options window's copy (`copy`).
+void LoadFrom(Game& g, SettingsStore& store, const std::string& config, bool applyBackground, bool copy) {
     OptionSettings& o = g.options;
     const bool general = IsGeneralConfig(config);
     const std::string last = general ? "ConfigByName" : "Reports";
-    auto read = [&](const std::string& key) { return g.settings.GetSetting(kConfigsApp, config, key, kNotUsed); };
+    auto read = [&](const std::string& key) { return store.GetSetting(kConfigsApp, config, key, kNotUsed); };
 
     // A configuration without "Sound" is not stored yet: bring it in from the legacy file,
-    // store it, and read it from the store.
+    // store it, and read it from the store. A copy that was never taken has nothing to bring
+    // back.
     std::vector<std::string> v(17);
     v[0] = read(kKeys[0]);
     const bool made = v[0] == kNotUsed;
+    if (made && copy) return;
     if (made) {
         ImportIniSettings(g, config);
         SaveSettings(g, config);
@@ -241,7 +246,7 @@ void LoadSettings(Game& g, const std::string& config, bool applyBackground) {
         // the windows stand (a legacy file's places are the player's, and its import has placed
         // them), and the options window's copy puts each window back where it stood as the
         // options came up.
-        PlaceStoredWindows(g, stored, kSavedWindows, !made && !IsOptionsCopy(config));
+        PlaceStoredWindows(g, stored, kSavedWindows, !made && !copy);
     }
 
     ApplyStoredOptionTexts(g, v.data());
@@ -269,7 +274,7 @@ void LoadSettings(Game& g, const std::string& config, bool applyBackground) {
     g.host.Refresh(View::SrsColors);
     if (general) ApplyCheckText(o.chkNameConfig, v[16]);
 
-    LoadLibOptions(g, config);
+    LoadLibOptions(g, store, config);
 
     // Background: the picture is loaded whatever applyBackground says; the rest only with it.
     bool pictureOk = LoadBackgroundPictureOption(g, "KVMAIN0069", "KVMAIN0070");
@@ -285,7 +290,10 @@ void LoadSettings(Game& g, const std::string& config, bool applyBackground) {
     ApplyClosingOptionSteps(g);
 }
 
-void SaveSettings(Game& g, const std::string& config) {
+// Writes a configuration into `store`: the player's store, or the options window's copy
+// (`copy`), which leaves the notes alone: Cancel does not bring notes back, and the player's
+// own are his configuration's.
+void SaveTo(Game& g, SettingsStore& store, const std::string& config, bool copy) {
     const OptionSettings& o = g.options;
     const bool general = IsGeneralConfig(config);
     std::string v[16];
@@ -303,12 +311,12 @@ void SaveSettings(Game& g, const std::string& config) {
     for (int k = 0; k < kOptionMessageSlots; ++k) v[11] += o.chkMessage[static_cast<size_t>(k)] ? '1' : '0';
     v[12] = BoolText(o.chkKeepTech != 0);
     v[13] = BoolText(o.chkNotes != 0);
-    if (o.chkNotes) SaveNotes(g, config);
+    if (o.chkNotes && !copy) SaveNotes(g, config);
     v[14] = std::to_string(g.st.SRSPicQual);
     v[15] = std::to_string(g.st.SRSDrawOption);
 
     auto write = [&](const std::string& key, const std::string& value) {
-        g.settings.SaveSetting(kConfigsApp, config, key, value);
+        store.SaveSetting(kConfigsApp, config, key, value);
     };
     if (!general) {
         std::string reports;
@@ -331,15 +339,27 @@ void SaveSettings(Game& g, const std::string& config) {
             for (const auto& [key, twips] : keys) {
                 if (placed)
                     write(key, TwipsToPixels(twips));
-                else if (g.settings.GetSetting(kConfigsApp, config, key, kNotUsed) != kNotUsed)
-                    g.settings.DeleteSetting(kConfigsApp, config, key);
+                else if (store.GetSetting(kConfigsApp, config, key, kNotUsed) != kNotUsed)
+                    store.DeleteSetting(kConfigsApp, config, key);
             }
         }
     } else {
         write("ConfigByName", BoolText(o.chkNameConfig != 0));
     }
     for (int i = 0; i < 16; ++i) write(kKeys[i], v[i]);
-    g.settings.Flush();
+    store.Flush();
 }
+
+}  // namespace
+
+void LoadSettings(Game& g, const std::string& config, bool applyBackground) {
+    LoadFrom(g, g.settings, config, applyBackground, false);
+}
+
+void SaveSettings(Game& g, const std::string& config) { SaveTo(g, g.settings, config, false); }
+
+void SaveOptionsCopy(Game& g, SettingsStore& copy) { SaveTo(g, copy, kOptionsCopy, true); }
+
+void LoadOptionsCopy(Game& g, SettingsStore& copy) { LoadFrom(g, copy, kOptionsCopy, true, true); }
 
 }  // namespace kv

@@ -15,6 +15,7 @@
 namespace kv {
 
 struct Game;
+class SettingsStore;
 
 inline constexpr const char* kConfigsApp = "KestravaforWindows9x\\Configs";
 // The text the reader gets for a key that is not stored.
@@ -70,6 +71,20 @@ void LoadSettings(Game& g, const std::string& config, bool applyBackground);
 // Writes every key of the configuration from the option data and the option globals (and the
 // star-system notes when chkNotes is checked).
 void SaveSettings(Game& g, const std::string& config);
+
+// ---- The options window's copy -----------------------------------------------------------------
+// The options window keeps the settings as it came up, for its Cancel to go back to, in a store
+// of its own (held in memory by the window), under this name. No configuration is written or read
+// for it, so a player of any name (also "Temp", the name earlier versions gave the copy) keeps his
+// own, and the copy never shows among the configurations.
+inline constexpr const char* kOptionsCopy = "Options copy";
+// Writes the copy as SaveSettings writes a named configuration: every key, the report windows and
+// the places of the windows; not the star-system notes, which Cancel does not bring back.
+void SaveOptionsCopy(Game& g, SettingsStore& copy);
+// Reads the copy back as LoadSettings reads a named configuration, background included. Its places
+// only put each window back where it stood: they are no layout the player keeps. A copy never
+// taken brings nothing back.
+void LoadOptionsCopy(Game& g, SettingsStore& copy);
 
 // ---- Shared with the legacy import ---------------------------------------------------------
 // The command-bar column count for a "CommandBar" text: "Long" 12, "Tall" 3, "" 3, else the

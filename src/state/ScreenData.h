@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/SettingsStore.h"
 #include "state/GameState.h"
 #include "state/Port.h"
 
@@ -102,6 +103,9 @@ struct OptionsDialogData {
     std::array<bool, 4> optSRSPicEnabled{true, true, true, true};
     bool chkSoundEnabled = true;
     std::string HelpFile;  // the help page the help items open
+    // The settings as the dialog last came up, which Cancel goes back to: a store of the dialog's
+    // own, apart from every configuration.
+    MemorySettingsStore copy;
 };
 
 // The computer panel frmCOM: the pulse of the automatic target calculator's lamp.

@@ -115,20 +115,31 @@ TEST(OptionSettings, RoundTripThroughTheStore) {
     EXPECT_FALSE(b.host.Saw("notice:<KVMAIN0069>"));
 }
 
-// The places a stored configuration gives are the player's, for the windows to keep; the options
-// window's copy ("Temp" in any letters) and a configuration made at this very load only put the
-// windows back where they stand.
+// The places a stored configuration gives are the player's, for the windows to keep, whatever his
+// name ("Temp" too, which earlier versions gave the options window's copy); the options window's
+// copy and a configuration made at this very load only put the windows back where they stand.
 TEST(OptionSettings, OnlyAStoredConfigurationsPlacesAreThePlayers) {
     const struct {
-        const char* loaded;
+        const char* loaded;  // nullptr: the options window's copy
         bool stored, players;
-    } cases[] = {{"Jane", true, true}, {"Temp", true, false}, {"tEMP", true, false}, {"Jane", false, false}};
+    } cases[] = {{"Jane", true, true},
+                 {"Temp", true, true},
+                 {"tEMP", true, true},
+                 {"Jane", false, false},
+                 {nullptr, true, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.loaded) + (c.stored ? " stored" : " made now"));
+        SCOPED_TRACE(std::string(c.loaded ? c.loaded : "the copy") + (c.stored ? " stored" : " made now"));
         OptionsGame a;
         a.StandWindows();
-        if (c.stored) SaveSettings(a.game, c.loaded);
-        LoadSettings(a.game, c.loaded, true);
+        MemorySettingsStore copy;
+        if (!c.loaded) {
+            SaveOptionsCopy(a.game, copy);
+            LoadOptionsCopy(a.game, copy);
+            EXPECT_TRUE(a.settings.GetAllSettings(kConfigsApp, kOptionsCopy).empty());
+        } else {
+            if (c.stored) SaveSettings(a.game, c.loaded);
+            LoadSettings(a.game, c.loaded, true);
+        }
         EXPECT_EQ(a.host.Events("place:").size(), static_cast<size_t>(kSavedWindows));
         EXPECT_EQ(a.host.kept.size(), c.players ? static_cast<size_t>(kSavedWindows) : 0u);
     }

@@ -135,8 +135,11 @@ void OptionsLoad(Game& g) {
 
 void OptionsActivate(Game& g) {
     ShowConfigName(g);
-    SaveSettings(g, kOptionsCopy);
-    SaveLibOptions(g, kOptionsCopy);
+    // Taken afresh: nothing of an earlier coming up stays in it.
+    MemorySettingsStore& copy = Dialog(g).copy;
+    copy = MemorySettingsStore();
+    SaveOptionsCopy(g, copy);
+    SaveLibOptions(g, copy, kOptionsCopy);
 }
 
 void OptionsCommand(Game& g) {
@@ -159,8 +162,8 @@ void OptionsApply(Game& g) { ApplySettings(g); }
 void OptionsCancel(Game& g) {
     // The library options are their own dialog's: the copy is brought up to date so that the
     // reload leaves them as they are.
-    SaveLibOptions(g, kOptionsCopy);
-    LoadSettings(g, kOptionsCopy, true);
+    SaveLibOptions(g, Dialog(g).copy, kOptionsCopy);
+    LoadOptionsCopy(g, Dialog(g).copy);
     UpdateInfoButton(g);
     Dialog(g).txtCustomEnabled = g.options.optCustom;
     if (g.st.GameRunning) ShowReports(g);

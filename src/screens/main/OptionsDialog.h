@@ -1,8 +1,9 @@
 #pragma once
 // The options dialog frmOptions over the option settings of the current configuration
 // (Game::options, state/Options.h): Apply carries them into the running game, OK also stores
-// them, and Cancel goes back to the copy ("Temp") the dialog stored when it came up. Its own
-// controls are Game::screens.options; the window shows both and calls the handlers below.
+// them, and Cancel goes back to the copy the dialog took when it came up (kept by the dialog, apart
+// from every configuration). Its own controls are Game::screens.options; the window shows both and
+// calls the handlers below.
 #include <string>
 
 #include "state/Game.h"
@@ -20,8 +21,8 @@ void ApplySettings(Game& g);
 // Loading: sound only with a sound device, the configuration label, a picture-quality choice
 // only where its ICONS picture exists, and the help page.
 void OptionsLoad(Game& g);
-// Each activation: the configuration label, then the settings and library options stored as
-// "Temp" for Cancel.
+// Each activation: the configuration label, then the settings and library options taken as the
+// copy for Cancel.
 void OptionsActivate(Game& g);
 // The command that opens the dialog (the command bar's pop-up): shows it; chosen while the
 // dialog is open already, it comes up anew, with the copy for Cancel taken afresh.
@@ -30,7 +31,7 @@ void OptionsCommand(Game& g);
 void OptionsOK(Game& g);
 // Apply: apply only; the dialog stays.
 void OptionsApply(Game& g);
-// Cancel: the settings of "Temp" come back and are applied (the library options stay as they
+// Cancel: the settings of the copy come back and are applied (the library options stay as they
 // are); while a game runs the report windows follow the report boxes again; the dialog hides.
 void OptionsCancel(Game& g);
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "state/Configs.h"
+#include "state/LibraryOptions.h"
+#include "state/Notes.h"
 #include "state/Options.h"
 #include "state/ScreenData.h"
+#include "state/WindowTable.h"
 #include "support/TestGame.h"
 
 namespace kv::test {
@@ -16,6 +20,32 @@ struct OptionsDialogTest : ::testing::Test {
     OptionSettings& o = tg.game.options;
     OptionsDialogData& d = tg.game.screens.options;
 };
+
+// What the store keeps of a configuration: its keys, its library options and its notes.
+using StoredConfig = std::vector<std::vector<std::pair<std::string, std::string>>>;
+StoredConfig StoredOf(const SettingsStore& store, const std::string& name) {
+    const std::string app = std::string(kConfigsApp) + "\\" + name;
+    return {store.GetAllSettings(kConfigsApp, name), store.GetAllSettings(app, "Lib"),
+            store.GetAllSettings(app, "Notes")};
+}
+
+// Windows 1..15 stand where the desktop shows them, window n at (20n + shift, 10n + shift) pixels.
+void StandWindows(RecordingHost& host, long shift) {
+    for (int n = 1; n <= kSavedWindows; ++n) {
+        FormPlace p;
+        p.left = (n * 20 + shift) * 15, p.top = (n * 10 + shift) * 15, p.width = 200 * 15, p.height = 100 * 15;
+        p.outerWidth = p.width + 8 * 15, p.outerHeight = p.height + 24 * 15;
+        p.placed = true;
+        host.places[FormTable(n)] = p;
+    }
+}
+
+// A galaxy with two star systems, Vega and Rigel, in quadrant 2-2.
+void TwoStarSystems(GameState& st) {
+    st.Galaxy[2][2] = 2;
+    st.StarSystem(2, 2, 1).SetName("Vega");
+    st.StarSystem(2, 2, 2).SetName("Rigel");
+}
 
 TEST(OptionsArithmetic, CustomWidthBecomesTheNextDivisorOfTwelve) {
     const struct {
@@ -112,7 +142,9 @@ TEST_F(OptionsDialogTest, CancelReturnsToTheActivationStateButKeepsTheLibraryOpt
     OptionsLoad(g);
     OptionsActivate(g);
     EXPECT_EQ(o.lblConfigName, "Ann");
-    EXPECT_NE(tg.settings.GetSetting(kConfigsApp, "Temp", "Sound", kNotUsed), kNotUsed);
+    // The copy is the dialog's own: it is no configuration of the store.
+    EXPECT_TRUE(tg.settings.GetAllSettings(kConfigsApp, "Temp").empty());
+    EXPECT_TRUE(tg.settings.GetAllSettings(kConfigsApp, kOptionsCopy).empty());
 
     o.lblPreviewSize = 14;
     o.chkMessage[5] = 0;
@@ -128,6 +160,110 @@ TEST_F(OptionsDialogTest, CancelReturnsToTheActivationStateButKeepsTheLibraryOpt
     EXPECT_EQ(tg.st.LibTorZarvonis, 2);
     EXPECT_TRUE(tg.host.Saw("hide:frmOptions"));
     EXPECT_TRUE(tg.host.Saw("show:frmGeneralReport"));  // the reports follow their boxes again
+}
+
+// With configurations by name, a player called "Temp" keeps his options, library options, notes,
+// window places and count of games while another player opens the options and cancels them, and
+// his next game brings them all back.
+TEST_F(OptionsDialogTest, AnotherPlayersCancelLeavesTheConfigurationTempAsItWas) {
+    o.chkNameConfig = 1;
+    TwoStarSystems(tg.st);
+    // Temp's game: the technology level and the notes kept, a note on Vega, a torpedo order.
+    tg.st.ConfigName = "Temp";
+    StandWindows(tg.host, 0);
+    o.chkKeepTech = 1, o.chkNotes = 1;
+    tg.st.StarSystem(2, 2, 1).Notes = "ore";
+    tg.st.LibTorZarvonis = 2;
+    SaveSettings(g, "Temp");
+    SaveLibOptions(g, "Temp");
+    SaveGoodPlayer(g, 4);
+    const StoredConfig temp = StoredOf(tg.settings, "Temp");
+    ASSERT_EQ(tg.settings.GetSetting(kConfigsApp, "Temp", "KeepTech"), "True");
+    ASSERT_EQ(tg.settings.GetSetting(std::string(kConfigsApp) + "\\Temp", "Notes", "Vega"), "ore");
+
+    // Ann's game: none of that, her windows elsewhere, a note on Rigel only. She opens the options,
+    // ticks the box, applies and cancels.
+    tg.st.ConfigName = "Ann";
+    StandWindows(tg.host, 100);
+    o.chkKeepTech = 0;
+    tg.st.StarSystem(2, 2, 1).Notes = "";
+    tg.st.StarSystem(2, 2, 2).Notes = "Ann's note";
+    tg.st.LibTorZarvonis = 0;
+    OptionsLoad(g);
+    OptionsActivate(g);
+    o.chkKeepTech = 1;
+    ApplySettings(g);
+    OptionsCancel(g);
+    EXPECT_EQ(o.chkKeepTech, 0);
+    EXPECT_EQ(tg.st.KeepTech, kFalse);
+    EXPECT_EQ(StoredOf(tg.settings, "Temp"), temp);
+
+    // Temp's next game brings his settings back, his window places as the layout he keeps.
+    ConstantRandom rng2(0.5f);
+    RecordingHost host2;
+    Game next(rng2, tg.settings, host2, tg.scratch.Folders());
+    next.lang.UseTexts({});
+    next.lang.SetEchoMissing(true);
+    StandWindows(host2, 100);
+    TwoStarSystems(next.st);
+    next.st.ConfigName = "Temp";
+    LoadSettings(next, "Temp", true);
+    LoadNotes(next, "Temp");
+    EXPECT_EQ(next.options.chkKeepTech, 1);
+    EXPECT_EQ(next.st.KeepTech, kTrue);
+    EXPECT_EQ(next.options.chkNotes, 1);
+    EXPECT_EQ(next.st.StarSystem(2, 2, 1).Notes, "ore");
+    EXPECT_EQ(next.st.StarSystem(2, 2, 2).Notes, "");
+    EXPECT_EQ(next.st.LibTorZarvonis, 2);
+    EXPECT_EQ(GetGoodPlayer(next), 4);
+    EXPECT_EQ(host2.kept.size(), static_cast<size_t>(kSavedWindows));
+    EXPECT_EQ(host2.places[Form::frmOutput].left, 20 * 15);
+}
+
+// A player called "Temp", in any letters, who opens his options and cancels them gets his own
+// settings back; what he applied and left by the frame's close is not stored under his name when
+// he opens them again.
+TEST(OptionsDialogCopy, APlayerCalledTempCancelsBackToHisOwnSettings) {
+    for (const char* name : {"Temp", "tEMP"}) {
+        SCOPED_TRACE(name);
+        ConstantRandom rng(0.5f);
+        TestGame tg(rng);
+        Game& g = tg.game;
+        OptionSettings& o = g.options;
+        o.chkNameConfig = 1;
+        tg.st.ConfigName = name;
+        o.chkKeepTech = 1, o.lblPreviewSize = 12;
+        tg.st.LibTorZarvonis = 2;
+        SaveSettings(g, name);
+        SaveLibOptions(g, name);
+        const StoredConfig stored = StoredOf(tg.settings, name);
+        g.options = OptionSettings();
+        o.chkNameConfig = 1;
+        tg.st.LibTorZarvonis = 0;
+        LoadSettings(g, name, true);
+        ASSERT_EQ(tg.st.KeepTech, kTrue);
+
+        OptionsLoad(g);
+        OptionsActivate(g);
+        EXPECT_EQ(o.lblConfigName, name);
+        o.chkKeepTech = 0, o.lblPreviewSize = 16;
+        ApplySettings(g);
+        OptionsCancel(g);
+        EXPECT_EQ(o.chkKeepTech, 1);
+        EXPECT_EQ(tg.st.KeepTech, kTrue);
+        EXPECT_EQ(o.lblPreviewSize, 12.0f);
+        EXPECT_EQ(tg.st.LibTorZarvonis, 2);
+
+        OptionsActivate(g);
+        o.chkKeepTech = 0;
+        ApplySettings(g);
+        g.host.HideForm(Form::frmOptions);
+        OptionsActivate(g);
+        o.chkKeepTech = 1;
+        OptionsCancel(g);
+        EXPECT_EQ(o.chkKeepTech, 0);  // as the options last came up
+        EXPECT_EQ(StoredOf(tg.settings, name), stored);
+    }
 }
 
 TEST_F(OptionsDialogTest, OkStoresTheSettingsSoTheyOutlastTheProgram) {

@@ -27,6 +27,8 @@
 #include "screens/main/MainMenu.h"
 #include "screens/main/OptionsDialog.h"
 #include "state/FileDialogSetup.h"
+#include "state/LibraryOptions.h"
+#include "state/Notes.h"
 #include "state/NumberDialog.h"
 #include "state/Options.h"
 #include "state/SavedGame.h"
@@ -650,6 +652,60 @@ TEST(frmOptions, OptionsChosenAgainWhileOpenIsTheMomentCancelGoesBackTo) {
     EXPECT_EQ(mg.game.options.chkKeepTech, 1);
     EXPECT_TRUE(mg.st.KeepTech);
     EXPECT_TRUE(w.chkKeepTech->isChecked());
+}
+
+// With configurations by name, Ann opens the options from the command bar, ticks a box and cancels:
+// the player called "Temp" keeps his options, library options and notes, and his next game brings
+// them back.
+TEST(frmOptions, AnotherPlayersCancelLeavesThePlayerCalledTempHisOptions) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    Game& g = mg.game;
+    OptionSettings& o = g.options;
+    o.chkNameConfig = 1;
+    mg.st.Galaxy[2][2] = 1;
+    mg.st.StarSystem(2, 2, 1).SetName("Vega");
+    const std::string app = std::string(kConfigsApp) + "\\Temp";
+    auto stored = [&] {
+        return std::vector{mg.settings.GetAllSettings(kConfigsApp, "Temp"), mg.settings.GetAllSettings(app, "Lib"),
+                           mg.settings.GetAllSettings(app, "Notes")};
+    };
+    mg.st.ConfigName = "Temp";
+    o.chkKeepTech = 1, o.chkNotes = 1;
+    mg.st.StarSystem(2, 2, 1).Notes = "ore";
+    mg.st.LibTorZarvonis = 2;
+    SaveSettings(g, "Temp");
+    SaveLibOptions(g, "Temp");
+    const auto temp = stored();
+
+    mg.st.ConfigName = "Ann";
+    o.chkKeepTech = 0;
+    ApplySettings(g);
+    mg.st.StarSystem(2, 2, 1).Notes = "";
+    mg.st.LibTorZarvonis = 0;
+    ShowGameWindows(g);
+    auto& w = *mg.Window<frmOptions>(Form::frmOptions);
+    mg.host.ShowForm(Form::frmCommands);
+    QWidget* bar = mg.host.FormWindow(Form::frmCommands);
+    ASSERT_TRUE(test::WaitFor([bar] { return bar->isActiveWindow(); }));
+    mg.Choose(Form::frmCommands, "mnuOptions");
+    ASSERT_TRUE(test::WaitFor([&] { return w.isActiveWindow(); }));
+    EXPECT_EQ(w.lblConfigName->text(), "Ann");
+    mg.Tick(Form::frmOptions, "chkKeepTech");
+    EXPECT_TRUE(w.chkKeepTech->isChecked());
+    mg.Click(Form::frmOptions, "cmdCancel");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.chkKeepTech->isChecked());
+    EXPECT_FALSE(mg.st.KeepTech);
+    EXPECT_EQ(stored(), temp);
+
+    mg.st.ConfigName = "Temp";
+    LoadSettings(g, "Temp", true);
+    LoadNotes(g, "Temp");
+    EXPECT_TRUE(w.chkKeepTech->isChecked());
+    EXPECT_TRUE(mg.st.KeepTech);
+    EXPECT_EQ(mg.st.StarSystem(2, 2, 1).Notes, "ore");
+    EXPECT_EQ(mg.st.LibTorZarvonis, 2);
 }
 
 // The description of the background picture is shown, and the focus goes back to the first page.
