@@ -114,14 +114,17 @@ void PlaceStoredWindows(Game& g, const StoredPlaces& stored, int last, bool play
         FormPlace at = *now;
         if (s.Left) at.left = *s.Left;
         if (s.Top) at.top = *s.Top;
-        // A window takes no size below a pixel: a stored size of 0 leaves it its own.
+        // A window takes no size below a pixel: a stored size of 0 leaves it its own. One below the
+        // least the window takes comes up at that least, and is kept on the area at it.
         if (s.Width && *s.Width >= kTwipsPerPixel) {
-            at.outerWidth += *s.Width - at.width;
-            at.width = *s.Width;
+            const long width = at.sizable ? std::max<long>(*s.Width, at.minWidth) : *s.Width;
+            at.outerWidth += width - at.width;
+            at.width = width;
         }
         if (s.Height && *s.Height >= kTwipsPerPixel) {
-            at.outerHeight += *s.Height - at.height;
-            at.height = *s.Height;
+            const long height = at.sizable ? std::max<long>(*s.Height, at.minHeight) : *s.Height;
+            at.outerHeight += height - at.height;
+            at.height = height;
         }
         // A window the player can resize that is larger than the area is cut to it, its frame
         // included, down to the least it takes.

@@ -310,6 +310,11 @@ TEST(OptionSettings, ALogLargerThanTheFreeAreaIsCutToIt) {
          {100, 60},
          {0, 768 - 624},
          {400, 600}},
+        {"kept smaller than it goes, at the right and bottom edges: it comes up at its least, whole",
+         {{"Window1X", "1306"}, {"Window1Y", "718"}, {"Window1W", "60"}, {"Window1H", "40"}},
+         {164, 67},
+         {1366 - 164 - 8, 768 - 67 - 24},
+         {164, 67}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
