@@ -92,6 +92,8 @@ desktop_start() {
 
 # ---- The game's windows ----------------------------------------------------------------------
 notice_re='^Kestrava( for Windows 9x)?$'  # the game's own message window and the desktop's box
+menu="Kestrava - Main Menu"
+bar="Commands"
 active() { xdotool getactivewindow getwindowname 2>/dev/null || echo "(none)"; }
 is_active() { [ "$(active)" = "$1" ]; }
 shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
@@ -190,4 +192,61 @@ popup() {
     wait_for "${popup_wait:-10}" more_popup_menus "$before" && return 0
   done
   return 1
+}
+
+# ---- A game from start to end ----------------------------------------------------------------
+# The program started, up to its main menu.
+start_game() {
+  "$game" /NOPIC /FAST >>"$scratch/game.log" 2>&1 &
+  game_pid=$!
+  wait_for 90 is_active "$menu" || fail "the main menu did not come up (active: \"$(active)\")"
+  settle "$menu"
+}
+
+# new_game NAME: a first game under the name, from the main menu's panel.
+new_game() {
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$1"
+  popup alt+g || fail "alt+g did not open the main menu's Game menu"
+  key n
+  settle "$bar"
+}
+
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+ended_or_asked() { ended || [[ $(active) =~ $notice_re ]]; }
+
+# The program ended from the command bar's game menu, the game not saved.
+quit_game() {
+  popup g || fail "g did not open the game menu (active: \"$(active)\")"
+  key q
+  wait_for 30 ended_or_asked || fail "the game did not end nor ask (active: \"$(active)\")"
+  if ! ended; then
+    xdotool key n
+    wait_for 30 ended || fail "the game did not end"
+  fi
+  wait "$game_pid" 2>/dev/null
+  game_pid=''
+}
+
+# standing TITLE...: the frames of the windows of those titles ("TITLE: left top right bottom", a
+# line each), once every one is shown and none has moved for a while (the report windows come up
+# after the game windows and are placed once the window manager has framed them).
+standing() {
+  local title now last='' steady=0 end=$((SECONDS + 60))
+  while [ $SECONDS -lt $end ]; do
+    alive
+    now=$(for title in "$@"; do echo "$title: $(frame "$title")"; done)
+    if [ "$now" = "$last" ] && ! grep -q ': $' <<<"$now"; then
+      steady=$((steady + 1))
+      if [ $steady -ge 10 ]; then
+        echo "$now"
+        return 0
+      fi
+    else
+      steady=0
+    fi
+    last=$now
+    sleep 0.1
+  done
+  fail "the windows did not come up and stand still:"$'\n'"$now"
 }

@@ -22,60 +22,9 @@ printf '[Leg]\r\nSound=True\r\nReports=GZDS\r\nWindow1X=50\r\nWindow1Y=60\r\nWin
 
 desktop_start 1280x1024
 
-menu="Kestrava - Main Menu"
-bar="Commands"
 windows=("Message Log" "$bar" "Short Range Scan" "Library Computer" "Galactic Record" "Status" "Status Bars"
   "General Status Report" "Zarvoni Ships" "Starbase Status" "Damage Report")
 
-start_game() {
-  "$game" /NOPIC /FAST >>"$scratch/game.log" 2>&1 &
-  game_pid=$!
-  wait_for 90 is_active "$menu" || fail "the main menu did not come up (active: \"$(active)\")"
-  settle "$menu"
-}
-new_game() {
-  xdotool key ctrl+a
-  xdotool type --delay 30 "$1"
-  popup alt+g || fail "alt+g did not open the main menu's Game menu"
-  key n
-  settle "$bar"
-}
-ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-ended_or_asked() { ended || [[ $(active) =~ $notice_re ]]; }
-quit_game() {
-  popup g || fail "g did not open the game menu (active: \"$(active)\")"
-  key q
-  wait_for 30 ended_or_asked || fail "the game did not end nor ask (active: \"$(active)\")"
-  if ! ended; then
-    xdotool key n
-    wait_for 30 ended || fail "the game did not end"
-  fi
-  wait "$game_pid" 2>/dev/null
-  game_pid=''
-}
-
-# Every window's frame, once none has moved for a while (the reports come up after the game
-# windows and are placed once the window manager has framed them).
-all_frames() {
-  local title
-  for title in "${windows[@]}"; do echo "$title: $(frame "$title")"; done
-}
-frames='' steady=0
-still() {
-  local now
-  now=$(all_frames)
-  if [ "$now" = "$frames" ] && ! grep -q ': $' <<<"$now"; then
-    steady=$((steady + 1))
-  else
-    steady=0 frames=$now
-  fi
-  [ $steady -ge 10 ]
-}
-standing() {
-  frames='' steady=0
-  wait_for 60 still || fail "the windows did not come up and stand still:"$'\n'"$frames"
-  echo "$frames"
-}
 # stored N NAME: where the configuration NAME keeps window N.
 stored() {
   local ini="$XDG_CONFIG_HOME/kestrava/settings.ini" x y
@@ -87,7 +36,7 @@ stored() {
 # ---- The log dragged larger -----------------------------------------------------------------
 start_game
 new_game Ann
-before=$(standing)
+before=$(standing "${windows[@]}") || exit 1
 echo "$before"
 read -r left top right bottom <<<"$(frame 'Message Log')"
 read -r _ _ log_w log_h <<<"$(inside 'Message Log')"
@@ -97,7 +46,7 @@ xdotool mousemove --sync $((right - 2 + (700 - log_w) / 2)) $((bottom - 2 + (898
 xdotool mousemove --sync $((right - 2 + 700 - log_w)) $((bottom - 2 + 898 - log_h)) mouseup 1
 grown() { read -r _ _ log_w log_h <<<"$(inside 'Message Log')"; [ "$log_w" = 700 ] && [ "$log_h" = 898 ]; }
 wait_for 10 grown || fail "the log was not dragged to 700 × 898 inside: it is $log_w × $log_h"
-after=$(standing)
+after=$(standing "${windows[@]}") || exit 1
 while IFS= read -r line; do
   title=${line%%:*}
   [ "$title" = "Message Log" ] && continue
@@ -111,7 +60,7 @@ quit_game
 # ---- An earlier release's layout, started twice ----------------------------------------------
 start_game
 new_game Leg
-first=$(standing)
+first=$(standing "${windows[@]}") || exit 1
 echo "$first"
 read -r left top _ <<<"$(frame 'Message Log')"
 [ "$left $top" = "50 60" ] || fail "Leg's log stands at $left,$top, not where the file keeps it (50,60)"
@@ -126,7 +75,7 @@ quit_game
 
 start_game
 new_game Leg
-again=$(standing)
+again=$(standing "${windows[@]}") || exit 1
 [ "$again" = "$first" ] || fail "the second start under Leg shows"$'\n'"$again"$'\n'"where the first showed"$'\n'"$first"
 
 echo "passed: the log dragged larger moved no other window, and a layout of an earlier release's" \

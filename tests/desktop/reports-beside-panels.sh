@@ -21,40 +21,12 @@ wait_for 30 panels_kept || fail "the panels did not take their strips: the free 
 read -r area_x area_y area_w area_h <<<"$(area)"
 area_r=$((area_x + area_w)) area_b=$((area_y + area_h))
 
-menu="Kestrava - Main Menu"
-bar="Commands"
 reports=("General Status Report" "Zarvoni Ships" "Starbase Status" "Damage Report")
 game_windows=("Message Log" "$bar" "Short Range Scan" "Library Computer" "Galactic Record" "Status" "Status Bars")
 
-"$game" /NOPIC /FAST >"$scratch/game.log" 2>&1 &
-game_pid=$!
-wait_for 90 is_active "$menu" || fail "the main menu did not come up (active: \"$(active)\")"
-settle "$menu"
-xdotool key ctrl+a
-xdotool type --delay 30 "Ann"
-popup alt+g || fail "alt+g did not open the main menu's Game menu"
-key n
-settle "$bar"
-
-# Every window's frame, once none has moved for a while: the reports come up after the game
-# windows and are placed once the window manager has framed them.
-all_frames() {
-  local title
-  for title in "${reports[@]}" "${game_windows[@]}"; do echo "$title: $(frame "$title")"; done
-}
-frames='' steady=0
-still() {
-  local now
-  now=$(all_frames)
-  if [ "$now" = "$frames" ] && ! grep -q ': $' <<<"$now"; then
-    steady=$((steady + 1))
-  else
-    steady=0 frames=$now
-  fi
-  [ $steady -ge 10 ]
-}
-wait_for 60 still || fail "the windows did not come up and stand still:"$'\n'"$frames"
-echo "$frames"
+start_game
+new_game Ann
+standing "${reports[@]}" "${game_windows[@]}" || exit 1
 
 # The windows from the bottom of the stack to its top.
 stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g')

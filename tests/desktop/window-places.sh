@@ -57,42 +57,6 @@ EOF
 screen_w=1366 screen_h=768
 desktop_start ${screen_w}x${screen_h}
 
-ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-menu="Kestrava - Main Menu"
-bar="Commands"
-
-
-# The program started, up to its main menu.
-start_game() {
-  "$game" /NOPIC /FAST >>"$scratch/game.log" 2>&1 &
-  game_pid=$!
-  wait_for 90 is_active "$menu" || fail "the main menu did not come up (active: \"$(active)\")"
-  settle "$menu"
-}
-
-# new_game NAME: a first game under the name, from the main menu's panel.
-new_game() {
-  xdotool key ctrl+a
-  xdotool type --delay 30 "$1"
-  popup alt+g || fail "alt+g did not open the main menu's Game menu"
-  key n
-  settle "$bar"
-}
-
-# The program ended from the command bar's game menu, the game not saved.
-quit_game() {
-  popup g || fail "g did not open the game menu (active: \"$(active)\")"
-  key q
-  wait_for 30 ended_or_asked || fail "the game did not end nor ask (active: \"$(active)\")"
-  if ! ended; then
-    xdotool key n
-    wait_for 30 ended || fail "the game did not end"
-  fi
-  wait "$game_pid" 2>/dev/null
-  game_pid=''
-}
-ended_or_asked() { ended || [[ $(active) =~ $notice_re ]]; }
-
 # The options from the command bar's game menu, or from the main menu's (where they are modal).
 open_options() {
   popup g || fail "g did not open the game menu (active: \"$(active)\")"
