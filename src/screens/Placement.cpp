@@ -28,7 +28,7 @@ WindowBox NearestFreePlace(const WindowBox& wanted, const std::vector<StandingWi
         for (const StandingWindow& s : standing) {
             const long long area = CoveredArea(place, s.box);
             if (s.keepClear)
-                clear += area;
+                clear += area * s.weight;
             else
                 weighed += area * s.weight;
         }

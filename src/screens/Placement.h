@@ -39,8 +39,8 @@ WindowBox KeptOnScreen(WindowBox box, const WindowBox& screen);
 
 // A window already standing on the desktop while another one's place is chosen. One kept clear
 // is covered only where no place leaves every such window clear; of the others, a place covers
-// as little as it can, each window's area counted `weight` times (the windows the player needs
-// most in sight weigh most).
+// as little as it can. Either way each window's area counts `weight` times (the windows the player
+// needs most in sight weigh most).
 struct StandingWindow {
     WindowBox box;
     bool keepClear = false;

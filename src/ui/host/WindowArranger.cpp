@@ -21,32 +21,37 @@ enum class Kind {
 struct Turn {
     Form form;
     Kind kind;
-    // How much it counts that a report covers the window: the command bar and the scan, which the
-    // player plays from, the most; the log and the galaxy chart, which he reads now and then, the
-    // least.
+    // How much it counts that a report covers the window: the info window, the status lamps and
+    // bars, which tell the ship's state at a glance, more than the computer panel, and that more
+    // than the log and the galaxy chart, which the player reads now and then. The command bar and
+    // the scan, which he plays from, are kept clear of the reports (`clear`) as the reports are of
+    // each other.
     long weight;
+    bool clear;
+    // The window its rule places it against (the form itself where there is none).
+    Form against;
 };
 
 // A window comes after the windows its rule places it against, the windows held to the desktop
 // before those that find a free place near theirs, and the report windows last.
 constexpr std::array kTurns = {
-    Turn{Form::frmOutput, Kind::Held, 1},
-    Turn{Form::frmCommands, Kind::Held, 16},
-    Turn{Form::frmStatus, Kind::Held, 4},
-    Turn{Form::frmGalaxy, Kind::Held, 1},
-    Turn{Form::frmBars, Kind::Held, 4},
-    Turn{Form::frmSRS, Kind::Nearest, 16},
-    Turn{Form::frmInfo, Kind::Nearest, 4},
-    Turn{Form::frmCOM, Kind::Nearest, 2},
-    Turn{Form::frmDamageReport, Kind::Report, 1},
-    Turn{Form::frmGeneralReport, Kind::Report, 1},
-    Turn{Form::frmZarvoniReport, Kind::Report, 1},
-    Turn{Form::frmBaseReport, Kind::Report, 1},
+    Turn{Form::frmOutput, Kind::Held, 1, false, Form::frmOutput},
+    Turn{Form::frmCommands, Kind::Held, 1, true, Form::frmOutput},
+    Turn{Form::frmStatus, Kind::Held, 4, false, Form::frmStatus},
+    Turn{Form::frmGalaxy, Kind::Held, 1, false, Form::frmStatus},
+    Turn{Form::frmBars, Kind::Held, 4, false, Form::frmBars},
+    Turn{Form::frmSRS, Kind::Nearest, 1, true, Form::frmOutput},
+    Turn{Form::frmInfo, Kind::Nearest, 4, false, Form::frmInfo},
+    Turn{Form::frmCOM, Kind::Nearest, 2, false, Form::frmCommands},
+    Turn{Form::frmDamageReport, Kind::Report, 1, true, Form::frmStatus},
+    Turn{Form::frmGeneralReport, Kind::Report, 1, true, Form::frmDamageReport},
+    Turn{Form::frmZarvoniReport, Kind::Report, 1, true, Form::frmZarvoniReport},
+    Turn{Form::frmBaseReport, Kind::Report, 1, true, Form::frmBaseReport},
 };
 
-// A report covers a little of a game window (its area times the window's weight, twice) rather
-// than going far from its rule's place (the square of the distance): the report windows keep the
-// shape of their layout, and no report takes the place where another one's rule puts it.
+// A report that finds no free place covers a little of a game window (its area times the window's
+// weight, 64 times) rather than going far from its rule's place (the square of the distance): the
+// report windows keep the shape of their layout.
 constexpr long kReportNearness = 64;
 
 // How much it counts that a report takes the place where the rule of a report placed after it
@@ -70,7 +75,23 @@ long WeightOf(Form form) {
     return turn < kTurns.size() ? kTurns[turn].weight : 1;
 }
 
+Form AgainstOf(Form form) {
+    const size_t turn = TurnOf(form);
+    return turn < kTurns.size() ? kTurns[turn].against : form;
+}
+
 bool IsReport(Form form) { return KindOf(form) == Kind::Report; }
+
+// A window no report covers while any place leaves it clear: another report, the command bar, the
+// scan.
+bool KeptClearOfReports(Form form) {
+    const size_t turn = TurnOf(form);
+    return turn < kTurns.size() && kTurns[turn].clear;
+}
+
+// Where no place leaves all of those clear, a report covers the bar or the scan rather than
+// another report: a report's area counts a thousand times theirs.
+constexpr long kReportOverReport = 1000;
 
 constexpr int kSettleMs = 25;
 // How long a window shown waits for its frame: a desktop without a window manager gives none.
@@ -93,7 +114,7 @@ WindowArranger::WindowArranger() : pendingFrom_(kNone) {
 }
 
 void WindowArranger::Add(Form form, QWidget* window, std::function<QPoint()> place) {
-    Rule& rule = rules_[form] = Rule{window, std::move(place), {}};
+    Rule& rule = rules_[form] = Rule{window, std::move(place)};
     window->installEventFilter(this);
     Place(form, rule);
 }
@@ -107,8 +128,32 @@ void WindowArranger::Resized(Form form) {
     if (it != rules_.end() && it->second.shown && it->second.window && it->second.window->isVisible()) PlaceSoon(0);
 }
 
+bool WindowArranger::Follows(Form form) const {
+    auto it = rules_.find(form);
+    return it != rules_.end() && FollowsRule(it->second);
+}
+
+void WindowArranger::PutBack(Form form) {
+    auto it = rules_.find(form);
+    if (it == rules_.end() || !it->second.window) return;
+    it->second.placedAt = FramePlace(it->second.window);
+    it->second.placedSize = it->second.window->size();
+}
+
 bool WindowArranger::FollowsRule(const Rule& rule) {
-    return rule.window && !rule.kept && rule.window->pos() == rule.placedAt;
+    return rule.window && !rule.kept && FramePlace(rule.window) == rule.placedAt &&
+           (FixedSize(rule.window) || rule.window->size() == rule.placedSize);
+}
+
+bool WindowArranger::HeldBack(Form form) const {
+    auto it = rules_.find(form);
+    const Form against = AgainstOf(form);
+    // A window coming up for the first time takes its place by its rule wherever the window it
+    // stands against is.
+    if (it == rules_.end() || against == form || !it->second.placedShown) return false;
+    auto dep = rules_.find(against);
+    // One his configuration placed, or one still following its rule, they go on following.
+    return dep != rules_.end() && dep->second.window && !dep->second.kept && !FollowsRule(dep->second);
 }
 
 std::vector<StandingWindow> WindowArranger::Standing(Form form) const {
@@ -120,7 +165,8 @@ std::vector<StandingWindow> WindowArranger::Standing(Form form) const {
         // Those placed after it in this turn's arrangement do not stand yet.
         if (TurnOf(other) > TurnOf(form) && FollowsRule(rule)) continue;
         if (report)
-            standing.push_back({OuterBox(rule.window), IsReport(other), WeightOf(other)});
+            standing.push_back({OuterBox(rule.window), KeptClearOfReports(other),
+                                IsReport(other) ? kReportOverReport : WeightOf(other)});
         else
             standing.push_back({OuterBox(rule.window)});
     }
@@ -128,7 +174,7 @@ std::vector<StandingWindow> WindowArranger::Standing(Form form) const {
 }
 
 void WindowArranger::Place(Form form, Rule& rule, const std::vector<StandingWindow>& reserved) {
-    const QPoint wanted = rule.place();
+    const QPoint wanted = HeldBack(form) ? FramePlace(rule.window) : rule.place();
     WindowBox box = OuterBox(rule.window);
     box.left = wanted.x(), box.top = wanted.y();
     const Kind kind = KindOf(form);
@@ -145,7 +191,9 @@ void WindowArranger::Place(Form form, Rule& rule, const std::vector<StandingWind
     }
     // Moved even where it stands: a window never moved is placed by the desktop as it comes up.
     MoveTo(rule.window, at);
-    rule.placedAt = rule.window->pos();
+    rule.placedAt = FramePlace(rule.window);
+    rule.placedSize = rule.window->size();
+    rule.placedShown = rule.placedShown || rule.window->isVisible();
 }
 
 std::vector<StandingWindow> WindowArranger::ReservedAfter(Form form, const std::vector<Form>& toPlace) const {
@@ -155,7 +203,7 @@ std::vector<StandingWindow> WindowArranger::ReservedAfter(Form form, const std::
         if (!IsReport(later) || TurnOf(later) <= TurnOf(form)) continue;
         const Rule& rule = rules_.at(later);
         if (!rule.window->isVisible()) continue;
-        const QPoint wanted = rule.place();
+        const QPoint wanted = HeldBack(later) ? FramePlace(rule.window) : rule.place();
         WindowBox box = OuterBox(rule.window);
         box.left = wanted.x(), box.top = wanted.y();
         box = KeptOnScreen(box, DesktopBox());
@@ -183,8 +231,16 @@ void WindowArranger::ArrangeFrom(size_t from) {
         auto it = rules_.find(kTurns[turn].form);
         if (it != rules_.end() && FollowsRule(it->second)) toPlace.push_back(it->first);
     }
-    for (Form form : toPlace) Place(form, rules_.at(form), ReservedAfter(form, toPlace));
-    RaiseReports();
+    std::vector<Form> moved;
+    for (Form form : toPlace) {
+        Rule& rule = rules_.at(form);
+        const WindowBox before = OuterBox(rule.window);
+        // Placed while shown for the first time, or moved: it may stand over what stood above it.
+        const bool firstShown = rule.window->isVisible() && !rule.placedShown;
+        Place(form, rule, ReservedAfter(form, toPlace));
+        if (firstShown || OuterBox(rule.window) != before) moved.push_back(form);
+    }
+    RaiseReports(moved);
 }
 
 void WindowArranger::ArrangePending() {
@@ -205,18 +261,26 @@ bool WindowArranger::Beneath(Form form) const {
     return false;
 }
 
-void WindowArranger::RaiseReports() {
+void WindowArranger::RaiseReports(const std::vector<Form>& moved) {
     // Not while a modal window is up: the windows raised would cover it.
     if (QApplication::activeModalWidget()) return;
-    for (auto& [report, r] : rules_) {
-        if (!IsReport(report) || !FollowsRule(r) || !r.window->isVisible()) continue;
+    bool raised = false;
+    for (Form report : moved) {
+        const Rule& r = rules_.at(report);
+        if (!IsReport(report) || !r.window->isVisible()) continue;
         for (const auto& [form, w] : rules_) {
             if (IsReport(form) || !w.window || !w.window->isVisible()) continue;
             if (CoveredArea(OuterBox(r.window), OuterBox(w.window)) == 0) continue;
             r.window->raise();
+            raised = true;
             break;
         }
     }
+    // The window the player works in (the options, a command's dialog) stays in front of them.
+    QWidget* active = QApplication::activeWindow();
+    if (raised && active && active->isVisible() &&
+        std::none_of(rules_.begin(), rules_.end(), [active](const auto& e) { return e.second.window == active; }))
+        active->raise();
 }
 
 void WindowArranger::PlaceSoon(size_t turn) {
@@ -230,15 +294,22 @@ bool WindowArranger::eventFilter(QObject* watched, QEvent* e) {
         for (auto& [form, rule] : rules_) {
             if (rule.window != watched || rule.shown) continue;
             rule.shown = true;
+            // What size it comes up with is its own, not the player's.
+            rule.placedSize = rule.window->size();
             PlaceSoon(TurnOf(form));
         }
     } else if (e->type() == QEvent::Resize) {
         // A window of a fixed size that changes it (the command bar's layout, the scan's picture
         // size) moves the windows placed against it, the log among them, which leaves room beside
         // it for the bar and the scan. The player's resizing of a window moves none.
-        for (auto& [form, rule] : rules_)
-            if (rule.window == watched && rule.shown && rule.window->isVisible() && FixedSize(rule.window))
+        for (auto& [form, rule] : rules_) {
+            if (rule.window != watched) continue;
+            // The player resizes only a window he sees: a hidden one the game sizes.
+            if (!rule.window->isVisible())
+                rule.placedSize = rule.window->size();
+            else if (rule.shown && FixedSize(rule.window))
                 PlaceSoon(0);
+        }
     }
     return QObject::eventFilter(watched, e);
 }

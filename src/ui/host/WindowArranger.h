@@ -12,14 +12,14 @@
 //   placed before them where their rules' places are not free;
 // - the report windows come last and stand whole and uncovered: each takes its rule's place, or
 //   the nearest place free of every other window, or where the desktop has none, the nearest
-//   place clear of the other reports that covers least of the windows the player needs most in
-//   sight; it stands above the windows it covers.
+//   place clear of the other reports, the command bar and the scan that covers least of the
+//   windows the player needs most in sight; it stands above the windows it covers.
 //
 // A window is placed when it first comes up (with the windows placed after it), and every window
 // again when the game changes the size of one (the command bar's layout, the scan's picture size,
 // the log's size kept by a configuration): those that stand against it follow it. A window the
-// player moves or resizes moves no other window, and a window moved since its rule last placed it,
-// or placed where the player's configuration keeps it (Keep), stays where it is.
+// player moves or resizes moves no other window: it stays where he put it, as one the player's
+// configuration placed (Keep) does, and the windows placed against it go on from where they stand.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -49,6 +49,11 @@ public:
     // The game gave the window a new size (one the player can resize, which tells nothing of who
     // did): the windows are placed again once the desktop has framed them.
     void Resized(Form form) override;
+    // Whether the window still stands where its rule put it (the player has not moved nor resized
+    // it, nor has his configuration placed it).
+    bool Follows(Form form) const override;
+    // The game put the window back where it stood: a window that followed its rule goes on doing so.
+    void PutBack(Form form) override;
     // Places every window still where its rule put it, in turn, now (what waits to be placed
     // among them).
     void ArrangeNow();
@@ -69,8 +74,11 @@ private:
         QPointer<QWidget> window;
         std::function<QPoint()> place;
         QPoint placedAt;
+        QSize placedSize;
         bool kept = false;
         bool shown = false;
+        // Its rule has placed it while it stood on the desktop.
+        bool placedShown = false;
     };
     void Place(Form form, Rule& rule, const std::vector<StandingWindow>& reserved = {});
     // Places every window from the turn `from` on that still follows its rule.
@@ -78,10 +86,14 @@ private:
     // Where the rules of the reports still to be placed after `form` put them: a report keeps
     // clear of them as it can, so that none takes the place where another one belongs.
     std::vector<StandingWindow> ReservedAfter(Form form, const std::vector<Form>& toPlace) const;
-    // Still where its rule put it, and not kept by the player.
+    // Still where its rule put it and as large, and not kept by the player.
     static bool FollowsRule(const Rule& rule);
-    // The report windows stand above the game windows they cover.
-    void RaiseReports();
+    // The window its rule places it against is one the player moved or resized: it is placed from
+    // where it stands, not by its rule, so that the player's window moves none of those placed
+    // against it (which still keep clear of the windows placed before them, as their kinds do).
+    bool HeldBack(Form form) const;
+    // The report windows among those just placed or shown stand above the game windows they cover.
+    void RaiseReports(const std::vector<Form>& moved);
     // The windows a window placed in `form`'s turn stands clear of: those placed before it, and
     // those that stay where they are; the report windows only while shown.
     std::vector<StandingWindow> Standing(Form form) const;

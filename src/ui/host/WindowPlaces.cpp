@@ -140,6 +140,9 @@ std::optional<FormPlace> WindowPlaces::PlaceOf(const QWidget* w) {
 }
 
 void WindowPlaces::Place(Form form, QWidget* w, long left, long top, long width, long height, bool kept) {
+    // A window put back where it stood (the options' Cancel) that followed its rule goes on following
+    // it, as it would had it never moved.
+    const bool follows = !kept && arranger_.Follows(form);
     w->setProperty(kHasPlace, true);
     if (kept) arranger_.Keep(form);
     const QSize size(static_cast<int>(width / 15), static_cast<int>(height / 15));
@@ -152,7 +155,11 @@ void WindowPlaces::Place(Form form, QWidget* w, long left, long top, long width,
         // its frame, and its title bar would stand where its top edge belongs.
         w->adjustSize();
     }
-    const QPoint at(static_cast<int>(left / 15), static_cast<int>(top / 15));
+    MoveFrame(w, QPoint(static_cast<int>(left / 15), static_cast<int>(top / 15)));
+    if (follows) arranger_.PutBack(form);
+}
+
+void WindowPlaces::MoveFrame(QWidget* w, const QPoint& at) {
     if (at == FramePlace(w)) return;
     // A window not made yet takes the place for its frame's; a window shown with its frame moves
     // its frame there. One made that is hidden or not framed yet is placed by its inside: moved,

@@ -28,6 +28,10 @@ public:
     virtual void Keep(Form form) = 0;
     // The game gave the window a new size.
     virtual void Resized(Form form) = 0;
+    // Whether the window still stands where its placement rule put it.
+    virtual bool Follows(Form form) const = 0;
+    // The game put the window back where it stood: one that followed its rule still does.
+    virtual void PutBack(Form form) = 0;
 };
 
 // The desktop's area for the game's windows: the primary screen less the desktop's own panels.
@@ -90,6 +94,9 @@ public:
     void Place(Form form, QWidget* w, long left, long top, long width, long height, bool kept);
 
 private:
+    // Puts the window's frame at `at` (pixels).
+    static void MoveFrame(QWidget* w, const QPoint& at);
+
     PlaceListener& arranger_;
     std::unique_ptr<QObject> watch_;
 };

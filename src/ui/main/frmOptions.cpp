@@ -347,7 +347,9 @@ void frmOptions::cmdInfo_Click() {
 void frmOptions::cmdAll_Click() { OptionsAllClick(g_); }
 void frmOptions::cmdOK_Click() { OptionsOK(g_); }
 void frmOptions::cmdCancel_Click() { OptionsCancel(g_); }
-void frmOptions::Form_QueryUnload() { hide(); }
+// Only hides, as OK and Cancel end: the keys go back to the command bar, not to whichever window the
+// desktop would activate next (a report an Apply brought up).
+void frmOptions::Form_QueryUnload() { host_.HideForm(Form::frmOptions); }
 void frmOptions::cmdApply_Click() { OptionsApply(g_); }
 
 void frmOptions::Do(const std::function<void()>& handler) {

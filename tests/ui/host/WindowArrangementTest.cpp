@@ -292,6 +292,10 @@ TEST_F(Arranged, TheWindowsFollowANewBarLayoutAndScanSize) {
     EXPECT_EQ(Box(Form::frmCommands).Right(), desktop.Right());
 }
 
+// The player moved the status lamps and narrowed the log; then the game changes the command bar
+// to one button a row. The lamps stay where he put them, and the galaxy chart and the damage
+// report placed against them where they stand; the bar stays beside where the log stood, and the
+// scan goes clear of the bar's new size.
 TEST_F(Arranged, AWindowThePlayerMovedStaysWhereHePutIt) {
     UseDesktop({1280, 1024});
     ApplyCommandBar(dg.game, 3);
@@ -299,12 +303,16 @@ TEST_F(Arranged, AWindowThePlayerMovedStaysWhereHePutIt) {
     QWidget* status = dg.Window(Form::frmStatus);
     status->move(40, 300);
     dg.Window(Form::frmOutput)->resize(200, 240);
-    dg.host.ArrangeWindows();
+    std::map<Form, QPoint> before;
+    for (Form f : {Form::frmGalaxy, Form::frmDamageReport, Form::frmGeneralReport, Form::frmCommands})
+        before[f] = dg.Window(f)->pos();
+    ApplyCommandBar(dg.game, 1);
+    AwaitArrangement();
+    SCOPED_TRACE(Boxes());
     EXPECT_EQ(status->pos(), QPoint(40, 300));
-    // The bar, still where its rule put it, follows the narrower log, and the log keeps the
-    // player's size.
     EXPECT_EQ(dg.Window(Form::frmOutput)->width(), 200);
-    EXPECT_EQ(Box(Form::frmCommands).left, Box(Form::frmOutput).Right());
+    for (const auto& [f, at] : before) EXPECT_EQ(dg.Window(f)->pos(), at) << Name(f);
+    EXPECT_EQ(Covered(Form::frmSRS, Form::frmCommands), 0);
 }
 
 TEST_F(Arranged, TheSettingsPlacesAndLogSizeStay) {

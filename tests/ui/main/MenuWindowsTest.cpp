@@ -654,6 +654,36 @@ TEST(frmOptions, OptionsChosenAgainWhileOpenIsTheMomentCancelGoesBackTo) {
     EXPECT_TRUE(w.chkKeepTech->isChecked());
 }
 
+// The options closed with Escape or their frame's close after an Apply that brought a report up
+// give the keys back to the command bar, as OK and Cancel do, not to the report.
+TEST(frmOptions, ClosedAfterAnApplyThatShowsAReportTheKeysGoBackToTheCommandBar) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "the frame's close");
+        ConstantRandom rng(0.5f);
+        MenuGame mg(rng);
+        mg.game.options.chkGeneral = 0;
+        ShowGameWindows(mg.game);
+        auto& w = *mg.Window<frmOptions>(Form::frmOptions);
+        mg.host.ShowForm(Form::frmCommands);
+        QWidget* bar = mg.host.FormWindow(Form::frmCommands);
+        ASSERT_TRUE(test::WaitFor([bar] { return bar->isActiveWindow(); }));
+        mg.Choose(Form::frmCommands, "mnuOptions");
+        ASSERT_TRUE(test::WaitFor([&] { return w.isActiveWindow(); }));
+        w.TabStrip1->setCurrentIndex(0);
+        mg.Tick(Form::frmOptions, "chkGeneral");
+        mg.Click(Form::frmOptions, "cmdApply");
+        QWidget* report = mg.host.FormWindow(Form::frmGeneralReport);
+        ASSERT_TRUE(report->isVisible());
+        if (escape)
+            test::DesktopGame::SendKey(&w, Qt::Key_Escape, QString());
+        else
+            w.close();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(test::WaitFor([bar] { return bar->isActiveWindow(); }));
+        EXPECT_FALSE(report->isActiveWindow());
+    }
+}
+
 // With configurations by name, Ann opens the options from the command bar, ticks a box and cancels:
 // the player called "Temp" keeps his options, library options and notes, and his next game brings
 // them back.

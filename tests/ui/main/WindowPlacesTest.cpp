@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <map>
 #include <string>
@@ -374,10 +375,10 @@ TEST(WindowPlaces, ALayoutKeptUnderANameComesBackAtTheNextStartWithNoWindowMoved
     next.ExpectWholeOnTheDesktop();
 }
 
-// The options' Cancel puts every window back where it stood as they came up, and a window that
-// stood where its rule put it goes on following its rule, as does every window of a configuration
-// made at this game: a command bar of three to a row, set afterwards, moves the scan and the
-// computer panel out of its way.
+// The options' Cancel puts every window back where it stood as they came up, also after an Apply
+// of the scan's large pictures moved them, and a window that stood where its rule put it goes on
+// following its rule, as does every window of a configuration made at this game: a command bar of
+// three to a row, set afterwards, moves the scan and the computer panel out of its way.
 TEST(WindowPlaces, AfterTheOptionsCancelTheWindowsStillFollowTheirRules) {
     PlacesGame p;
     p.StartOn(Desktop(1024, 768));
@@ -385,6 +386,12 @@ TEST(WindowPlaces, AfterTheOptionsCancelTheWindowsStillFollowTheirRules) {
     p.NewGameAs("Ann");
     const std::map<int, QPoint> before = p.Places();
     p.mg.Choose(Form::frmCommands, "mnuOptions");
+    p.Window(Form::frmOptions)->findChild<QTabWidget*>("TabStrip1")->setCurrentIndex(0);
+    p.mg.Tick(Form::frmOptions, "chkLarge");
+    const int arranged = p.mg.host.WindowsArranged();
+    p.mg.Click(Form::frmOptions, "cmdApply");
+    ASSERT_TRUE(test::WaitFor([&] { return p.mg.host.WindowsArranged() > arranged; }));
+    ASSERT_NE(p.Places(), before);
     p.mg.Click(Form::frmOptions, "cmdCancel");
     EXPECT_EQ(p.Places(), before);
     p.Act([&] { ApplyCommandBar(p.g, 3); });
