@@ -24,9 +24,9 @@
 #include "ui/explore/Room.h"
 #include "ui/host/FormSkin.h"
 #include "ui/host/QtHost.h"
-#include "ui/host/WindowPlaces.h"
 #include "ui/host/WindowBits.h"
 #include "ui/host/WindowKeys.h"
+#include "ui/host/WindowPlaces.h"
 
 namespace kv {
 namespace {

@@ -23,7 +23,6 @@
 #include <sstream>
 #include <vector>
 
-#include "ui/platform/QtSettingsStore.h"
 #include "screens/main/MainMenu.h"
 #include "screens/main/OptionsDialog.h"
 #include "state/FileDialogSetup.h"
@@ -37,6 +36,7 @@
 #include "ui/main/MenuWindowsSupport.h"
 #include "ui/main/frmGetNumber.h"
 #include "ui/main/frmOptions.h"
+#include "ui/platform/QtSettingsStore.h"
 #include "ui/support/WaitFor.h"
 
 namespace kv {

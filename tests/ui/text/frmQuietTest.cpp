@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "state/Port.h"
-#include "ui/text/frmQuiet.h"
 #include "ui/host/WindowPlaces.h"
+#include "ui/text/frmQuiet.h"
 
 namespace kv {
 namespace {
