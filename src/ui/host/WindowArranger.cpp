@@ -173,10 +173,15 @@ std::vector<StandingWindow> WindowArranger::Standing(Form form) const {
     return standing;
 }
 
-void WindowArranger::Place(Form form, Rule& rule, const std::vector<StandingWindow>& reserved) {
-    const QPoint wanted = HeldBack(form) ? FramePlace(rule.window) : rule.place();
+WindowBox WindowArranger::Wanted(Form form, const Rule& rule) const {
+    const QPoint at = HeldBack(form) ? FramePlace(rule.window) : rule.place();
     WindowBox box = OuterBox(rule.window);
-    box.left = wanted.x(), box.top = wanted.y();
+    box.left = at.x(), box.top = at.y();
+    return box;
+}
+
+void WindowArranger::Place(Form form, Rule& rule, const std::vector<StandingWindow>& reserved) {
+    const WindowBox box = Wanted(form, rule);
     const Kind kind = KindOf(form);
     WindowBox at = KeptOnScreen(box, DesktopBox());
     if (kind != Kind::Held) {
@@ -203,10 +208,7 @@ std::vector<StandingWindow> WindowArranger::ReservedAfter(Form form, const std::
         if (!IsReport(later) || TurnOf(later) <= TurnOf(form)) continue;
         const Rule& rule = rules_.at(later);
         if (!rule.window->isVisible()) continue;
-        const QPoint wanted = HeldBack(later) ? FramePlace(rule.window) : rule.place();
-        WindowBox box = OuterBox(rule.window);
-        box.left = wanted.x(), box.top = wanted.y();
-        box = KeptOnScreen(box, DesktopBox());
+        const WindowBox box = KeptOnScreen(Wanted(later, rule), DesktopBox());
         // A place the game windows leave free: one they take, the report goes elsewhere anyway.
         const bool free = std::none_of(rules_.begin(), rules_.end(), [&](const auto& entry) {
             const auto& [other, r] = entry;

@@ -81,6 +81,9 @@ private:
         bool placedShown = false;
     };
     void Place(Form form, Rule& rule, const std::vector<StandingWindow>& reserved = {});
+    // Where the window's outer box is wanted: at its rule's place, or where it stands while it is
+    // held back.
+    WindowBox Wanted(Form form, const Rule& rule) const;
     // Places every window from the turn `from` on that still follows its rule.
     void ArrangeFrom(size_t from);
     // Where the rules of the reports still to be placed after `form` put them: a report keeps
