@@ -12,6 +12,7 @@
 #include "ui/main/frmFile.h"
 #include "ui/main/frmMenu.h"
 #include "ui/support/DesktopGame.h"
+#include "ui/support/WaitFor.h"
 
 namespace kv::test {
 
@@ -63,6 +64,16 @@ struct MenuGame : DesktopGame {
     void TypeFileAndOK(const QString& name) {
         Keys(Form::frmFile, "txtFile", name);
         Click(Form::frmFile, "cmdOK");
+    }
+    // Game ▸ Options from the command bar's pop-up, with the bar shown and active first: whether
+    // the options then come up as the active window.
+    bool OptionsFromTheCommandBar() {
+        host.ShowForm(Form::frmCommands);
+        QWidget* bar = host.FormWindow(Form::frmCommands);
+        if (!WaitFor([bar] { return bar->isActiveWindow(); })) return false;
+        Choose(Form::frmCommands, "mnuOptions");
+        QWidget* options = host.FormWindow(Form::frmOptions);
+        return WaitFor([options] { return options->isActiveWindow(); });
     }
     // Opens the main menu modally, as start-up and the command bar do, with `act` as the player.
     void RunMenu(std::function<void()> act) {

@@ -624,13 +624,7 @@ TEST(frmOptions, OptionsChosenAgainWhileOpenIsTheMomentCancelGoesBackTo) {
     MenuGame mg(rng);
     ShowGameWindows(mg.game);
     auto& w = *mg.Window<frmOptions>(Form::frmOptions);
-    auto optionsFromTheCommandBar = [&] {
-        mg.host.ShowForm(Form::frmCommands);
-        QWidget* bar = mg.host.FormWindow(Form::frmCommands);
-        ASSERT_TRUE(test::WaitFor([bar] { return bar->isActiveWindow(); }));
-        mg.Choose(Form::frmCommands, "mnuOptions");
-        ASSERT_TRUE(test::WaitFor([&] { return w.isActiveWindow(); }));
-    };
+    auto optionsFromTheCommandBar = [&] { ASSERT_TRUE(mg.OptionsFromTheCommandBar()); };
     ASSERT_EQ(mg.game.options.chkKeepTech, 0);
 
     optionsFromTheCommandBar();
@@ -664,11 +658,8 @@ TEST(frmOptions, ClosedAfterAnApplyThatShowsAReportTheKeysGoBackToTheCommandBar)
         mg.game.options.chkGeneral = 0;
         ShowGameWindows(mg.game);
         auto& w = *mg.Window<frmOptions>(Form::frmOptions);
-        mg.host.ShowForm(Form::frmCommands);
         QWidget* bar = mg.host.FormWindow(Form::frmCommands);
-        ASSERT_TRUE(test::WaitFor([bar] { return bar->isActiveWindow(); }));
-        mg.Choose(Form::frmCommands, "mnuOptions");
-        ASSERT_TRUE(test::WaitFor([&] { return w.isActiveWindow(); }));
+        ASSERT_TRUE(mg.OptionsFromTheCommandBar());
         w.TabStrip1->setCurrentIndex(0);
         mg.Tick(Form::frmOptions, "chkGeneral");
         mg.Click(Form::frmOptions, "cmdApply");
@@ -715,11 +706,7 @@ TEST(frmOptions, AnotherPlayersCancelLeavesThePlayerCalledTempHisOptions) {
     mg.st.LibTorZarvonis = 0;
     ShowGameWindows(g);
     auto& w = *mg.Window<frmOptions>(Form::frmOptions);
-    mg.host.ShowForm(Form::frmCommands);
-    QWidget* bar = mg.host.FormWindow(Form::frmCommands);
-    ASSERT_TRUE(test::WaitFor([bar] { return bar->isActiveWindow(); }));
-    mg.Choose(Form::frmCommands, "mnuOptions");
-    ASSERT_TRUE(test::WaitFor([&] { return w.isActiveWindow(); }));
+    ASSERT_TRUE(mg.OptionsFromTheCommandBar());
     EXPECT_EQ(w.lblConfigName->text(), "Ann");
     mg.Tick(Form::frmOptions, "chkKeepTech");
     EXPECT_TRUE(w.chkKeepTech->isChecked());
