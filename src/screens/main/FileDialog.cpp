@@ -54,9 +54,8 @@ std::string Stem(const std::string& path) {
     return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(0, dot) : path;
 }
 
-void RemoveFile(const std::string& path) {
-    if (!path.empty()) std::remove(path.c_str());
-}
+// Whether the file is gone.
+bool RemoveFile(const std::string& path) { return !path.empty() && std::remove(path.c_str()) == 0; }
 
 }  // namespace
 
@@ -173,7 +172,7 @@ void FileDialogDelete(Game& g) {
     if (MessageQuery(g, -1, g.Text("FILE0001") + name + "?", kStyle) == kYes) {
         const std::string game = SavedGameLoadPath(g, name);
         std::error_code ec;
-        if (std::filesystem::is_regular_file(game, ec) && std::remove(game.c_str()) == 0 &&
+        if (std::filesystem::is_regular_file(game, ec) && RemoveFile(game) &&
             UpperCase(game.substr(Stem(game).size())) == ".KVW") {
             // The game's new log, which a save of it could not move into place, goes with it:
             // with no game beside, nothing would ever move it in or take it away.
