@@ -46,7 +46,11 @@ struct Shot {
 
     void HitZarvoni(int slot) {
         Integer& energy = s.ZarvoniEnergy[static_cast<size_t>(slot)];
-        if (energy < 0) return;  // already destroyed: the energy is spent
+        if (energy < 0) {
+            // Destroyed, or pulled in by a starbase, since the plan was made: the energy is spent.
+            line += g.Text("KVBASIC0256");
+            return;
+        }
         Beam();
         g.host.Scan().ShowBeamLines(kPhaserBeam, kPhaserBeam, true);
         PlaceSectorMarker(g, SectorMarker::ZarvoniShield, row, col);
@@ -79,12 +83,14 @@ struct Shot {
     void HitStarbase() {
         const int n = s.QuadStarbase;
         if (n < 1 || n > 3) {
+            line += g.Text("KVBASIC0257");
             ClearUnrecordedCell(g, row, col);
             return;
         }
         Long& strength = s.Starbases[3][static_cast<size_t>(n)];
         strength = CLng(strength - s.SkillLevel * static_cast<double>(amount) / 2);
         if (strength < 0) {
+            line += g.Text("KVBASIC0036") + Str(n) + g.Text("KVBASIC0258");
             DestroyFriendlyStarbase(g);
             ShowStarbaseStatus(g);
             return;
@@ -120,11 +126,15 @@ struct Shot {
     void HitCloaked() {
         const int c = FindCloakedShip(g, row, col);
         if (c < 1) {
+            line += s.EnemyText + g.Text("KVBASIC0034");
             ClearUnrecordedCell(g, row, col);
             return;
         }
         Integer& energy = s.CloakedEnergy[static_cast<size_t>(c)];
-        if (energy < 0) return;
+        if (energy < 0) {
+            line += g.Text("KVBASIC0256");
+            return;
+        }
         Beam();
         PlaceSectorMarker(g, SectorMarker::ZarvoniShield, row, col);
         g.host.Scan().ShowMarker(SectorMarker::ZarvoniShield, true);
@@ -191,7 +201,16 @@ struct Shot {
         row = e.row;
         col = e.col;
         amount = e.amount;
-        if (amount < 1 || s.ShipEnergy < amount) {
+        if (amount < 1) {
+            // Nothing to fire. The disable mode plans nothing for a ship already too weak to
+            // move: it is left where that mode would leave it.
+            const auto slot = static_cast<size_t>(e.slot);
+            const bool weak =
+                e.slot >= 1 && s.ZarvoniShips[1][slot] >= 1 && s.ZarvoniEnergy[slot] >= 0 && s.ZarvoniEnergy[slot] < 20;
+            line += g.Text(weak ? "KVBASIC0254" : "KVBASIC0255");
+            return;
+        }
+        if (s.ShipEnergy < amount) {
             line += g.Text("KVBASIC0030");
             return;
         }

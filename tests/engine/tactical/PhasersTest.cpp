@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/computer/PhaserComputer.h"
+#include "engine/tactical/Destroy.h"
 #include "engine/tactical/Phasers.h"
+#include "engine/tactical/Tractor.h"
 #include "state/Numeric.h"
 #include "support/WeaponsTestSupport.h"
 
@@ -27,7 +30,7 @@ TEST(PhasersTest, EntriesBeyondTheEnergyAreRefusedButTheActionStillEnds) {
     for (float d : QuietWalk(tg.st)) rng.Push(d);  // the hostiles' turn before the shots
     FirePhasers(tg.game);
     EXPECT_EQ(tg.host.output,
-              (std::vector<std::string>{"<KVBASIC0029> 1 -> <KVBASIC0030>", "<KVBASIC0029> 2 -> <KVBASIC0030>",
+              (std::vector<std::string>{"<KVBASIC0029> 1 -> <KVBASIC0030>", "<KVBASIC0029> 2 -> <KVBASIC0255>",
                                         "<KVBASIC0029> 4 -> 60<KVBASIC0032>"}));
     EXPECT_EQ(tg.st.ShipEnergy, 40);
     EXPECT_FLOAT_EQ(tg.st.TimeLeft, 29.8f);
@@ -198,7 +201,8 @@ TEST(PhasersTest, AStarFlaresAndStarbasesAndCloakedShipsAreDestroyed) {
         {"a star flares", Target::Star, 2, 4, "--", 50, "<KVBASIC0029> 1 -> <KVBASIC0035>"},
         {"the Zarvoni starbase is destroyed", Target::ZarvoniBase, 6, 6, "ZB", 300,
          "<KVBASIC0029> 1 -> Zarvoni<KVBASIC0039>"},
-        {"the friendly starbase is destroyed", Target::Starbase, 4, 6, "--", 100, "<KVBASIC0029> 1 -> "},
+        {"the friendly starbase is destroyed", Target::Starbase, 4, 6, "--", 100,
+         "<KVBASIC0029> 1 -> <KVBASIC0036> 2<KVBASIC0258>"},
         {"a cloaked ship is destroyed", Target::Cloaked, 2, 4, "--", 40,
          "<KVBASIC0029> 1 -> <KVBASIC0040>Zarvoni<KVBASIC0041> 2 , 4<KVBASIC0042><KVBASIC0043>"},
     };
@@ -238,6 +242,58 @@ TEST(PhasersTest, AStarFlaresAndStarbasesAndCloakedShipsAreDestroyed) {
     }
 }
 
+// The computer's disable mode leaves a ship about 18 energy: one already below that, too weak
+// to move, is planned no energy. Its shot fires nothing and says so, whatever the energy on
+// board; it costs nothing and draws nothing.
+TEST(PhasersTest, TheDisableModeFiresNoShotAtAShipAlreadyWeak) {
+    ScriptedRandom rng;
+    WeaponsGame tg(rng);
+    tg.Zarvoni(1, 4, 6, 15);
+    tg.st.ShipEnergy = 4393;
+    tg.st.LibPhaKillOrDisable = 1;
+    PhaserAutoTarget(tg.game);
+    ASSERT_EQ(tg.st.PhaserPlan.size(), 1u);
+    PhaserVolley(tg.game);
+    EXPECT_EQ(tg.host.output.front(), "<KVBASIC0029> 1 -> <KVBASIC0254>");
+    EXPECT_EQ(tg.st.ShipEnergy, 4393);
+    EXPECT_EQ(tg.st.ZarvoniEnergy[1], 15);
+    EXPECT_EQ(Played(tg.host, "PHASER.WAV"), 0);
+}
+
+// The hostiles' turn comes between the plan and the shots: a starbase may destroy the planned
+// ship or pull it in meanwhile, or an earlier shot of the plan destroy it. A shot that follows
+// it (the tracking's any-distance draw) finds it gone and says so; the energy is spent.
+TEST(PhasersTest, AShotAtATargetGoneSinceThePlanWasMadeSaysSo) {
+    enum class Gone { Destroyed, PulledIn, EarlierShot };
+    const Gone cases[] = {Gone::Destroyed, Gone::PulledIn, Gone::EarlierShot};
+    for (const Gone gone : cases) {
+        SCOPED_TRACE(static_cast<int>(gone));
+        ScriptedRandom rng;
+        WeaponsGame tg(rng);
+        tg.Zarvoni(1, 4, 6);
+        std::vector<std::string> plan{WeaponsGame::Phaser(4, 6, "Z1", 60)};
+        switch (gone) {
+            case Gone::Destroyed: DestroyZarvoniShip(tg.game, 1); break;
+            case Gone::PulledIn:
+                tg.Starbase(1, 4, 8);
+                TractorTow(tg.game, 1, 1);
+                break;
+            case Gone::EarlierShot:
+                plan.insert(plan.begin(), WeaponsGame::Phaser(4, 6, "Z1", 200));
+                for (float d : {0.0f, 0.0f, 0.0f}) rng.Push(d);
+                break;
+        }
+        if (gone != Gone::EarlierShot) ASSERT_LT(tg.st.ZarvoniEnergy[1], 0);
+        const Long before = tg.st.ShipEnergy;
+        for (float d : {0.0f, 0.0f, 0.9f}) rng.Push(d);  // followed anywhere
+        tg.st.PhaserPlan = plan;
+        PhaserVolley(tg.game);
+        EXPECT_TRUE(tg.host.Saw("log:<KVBASIC0029> " + std::to_string(plan.size()) + " -> <KVBASIC0256>"));
+        EXPECT_EQ(tg.st.ShipEnergy, before - (gone == Gone::EarlierShot ? 260 : 60));
+        EXPECT_EQ(rng.Remaining(), 0u);
+    }
+}
+
 TEST(PhasersTest, ACellNamingAShipWithNoRecordIsCleared) {
     ScriptedRandom rng;
     WeaponsGame tg(rng);
@@ -250,7 +306,8 @@ TEST(PhasersTest, ACellNamingAShipWithNoRecordIsCleared) {
     EXPECT_TRUE(tg.host.Saw("draw:2,2:0"));
     EXPECT_EQ(tg.st.ZarvonisLeft, 10);
     EXPECT_EQ(tg.st.CloakedKilled, 0);
-    EXPECT_EQ(tg.host.output.front(), "<KVBASIC0029> 1 -> Zarvoni<KVBASIC0034>");
+    EXPECT_EQ(tg.host.output, (std::vector<std::string>{"<KVBASIC0029> 1 -> Zarvoni<KVBASIC0034>",
+                                                        "<KVBASIC0029> 2 -> Zarvoni<KVBASIC0034>"}));
 }
 
 TEST(PhasersTest, TheMorvShipDestroyedMidVolleyStopsTheFiringButTheActionEnds) {
