@@ -3,14 +3,18 @@
 // orbit and the system. And the shipped message data's own consistency.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include "datafiles/SolarSystemFiles.h"
 #include "datafiles/Verify.h"
 #include "explore/Console.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
+#include "platform/Strings.h"
 #include "state/Numeric.h"
 #include "support/ConsoleTestSupport.h"
 #include "support/ExploreTestSupport.h"
@@ -185,12 +189,108 @@ TEST(ExploreVisitTest, ShippedMessagesAreConsistent) {
     }
 }
 
+// What a message asks or offers, and whether a response answers it. The asking part is the
+// sentence that ends in a question mark, or what follows a word of asking or offering up to the
+// end of its sentence; a response answers it when it shares one of its words (a blank-separated
+// word of four letters or more that is not a word every sentence has, a final "s" aside).
+struct Asking {
+    bool asks = false;
+    std::vector<std::string> words;
+};
+
+std::string Folded(std::string w) {
+    w = LowerCase(w);
+    if (w.size() > 4 && w.back() == 's') w.pop_back();
+    return w;
+}
+
+std::vector<std::string> ContentWords(const std::string& text) {
+    static const std::set<std::string> common{
+        "will",  "with",  "what",  "your",   "have",    "that", "this",    "from",  "they", "them", "their",
+        "there", "would", "could", "should", "some",    "were", "been",    "here",  "into", "then", "than",
+        "when",  "where", "which", "party",  "landing", "ship", "captain", "offer", "ask"};
+    std::vector<std::string> words;
+    const std::regex word("[A-Za-z']+");
+    for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it) {
+        const std::string w = Folded(it->str());
+        if (w.size() >= 4 && common.count(w) == 0) words.push_back(w);
+    }
+    return words;
+}
+
+Asking WhatItAsks(const std::string& message) {
+    Asking a;
+    const std::regex question("[^.!?]*\\?");
+    const std::regex asking("\\b(ask|asks|asked|asking|offer|offers|offered|offering|invites?|requests?)\\b([^.!?]*)",
+                            std::regex::icase);
+    for (std::sregex_iterator it(message.begin(), message.end(), question), end; it != end; ++it) {
+        a.asks = true;
+        for (auto& w : ContentWords(it->str())) a.words.push_back(w);
+    }
+    for (std::sregex_iterator it(message.begin(), message.end(), asking), end; it != end; ++it) {
+        a.asks = true;
+        for (auto& w : ContentWords((*it)[2].str())) a.words.push_back(w);
+    }
+    return a;
+}
+
+// Sets the planet's flag bits that the message's leading condition codes test so that each
+// holds: the message is run as it is shown, with the responses that then stand on offer.
+void MeetFlagConditions(std::string text, PlanetEntry& p) {
+    auto bitOf = [](char ch) {
+        int i = ch - 'A';
+        if (i < 0) i = ch - '0' + 26;
+        return i >= 8 ? i + 1 : i;
+    };
+    while (text.size() >= 3 && text[0] == '%') {
+        const std::string code = text.substr(1, 2);
+        text.erase(0, 3);
+        const int n = std::isdigit(static_cast<unsigned char>(code[0])) ? static_cast<int>(Val(code)) : -1;
+        if (n >= 31 && n <= 37) SetPlanetBit(p, n - 31, 1);
+        if (n >= 38 && n <= 44) SetPlanetBit(p, n - 38, 0);
+        if (n == 45) SetPlanetBit(p, 7, 1);
+        if (n == 46) SetPlanetBit(p, 7, 0);
+        if (code[0] == 'F') SetPlanetBit(p, bitOf(code[1]), 1);
+        if (code[0] == 'f') SetPlanetBit(p, bitOf(code[1]), 0);
+    }
+}
+
+TEST(ExploreVisitTest, TheAskingPartOfAMessageAndTheResponseThatAnswersIt) {
+    struct Case {
+        const char* message;
+        bool asks;
+        const char* answer;  // a response that answers it ("" where none is looked for)
+        bool answers;
+    };
+    const Case cases[] = {
+        {"Crystal records hum. An archivist offers to copy our weapon logs.", true, "Scan the crystal records.", false},
+        {"Crystal records hum. An archivist offers to let the party scan them.", true, "Scan the crystal records.",
+         true},
+        {"The elders ask Captain Kim for news of the war.", true, "", false},
+        {"After a long debate: welcome. Will you sign a treaty of friendship?", true, "We will sign.", true},
+        {"Our friends have come back. What do you need?", true, "We need energy.", true},
+        {"What do you need?", true, "Beam back to the ship.", false},
+        {"The elders listen to the news of the war and send fresh supplies.", false, "", false},
+    };
+    for (const Case& c : cases) {
+        const Asking a = WhatItAsks(c.message);
+        EXPECT_EQ(a.asks, c.asks) << c.message;
+        if (*c.answer == 0) continue;
+        const auto answer = ContentWords(c.answer);
+        const bool shared = std::any_of(a.words.begin(), a.words.end(), [&](const std::string& w) {
+            return std::find(answer.begin(), answer.end(), w) != answer.end();
+        });
+        EXPECT_EQ(shared, c.answers) << c.message;
+    }
+}
+
 // Respond offers what the running message's responses offer, and with none it only says there
 // is nothing to answer. So a message the player cannot answer offers the player nothing and asks
-// nothing. Every message of the shipped descriptors and of the English message file is run on
-// the console as its event runs it once the orbit is entered, and is checked against the
-// responses it leaves on offer.
-TEST(ExploreVisitTest, AMessageWithNothingToAnswerOffersNothingAndAsksNothing) {
+// nothing, and a message that asks or offers has a response on offer that answers it. Every
+// message of the shipped descriptors and of the English message file is run on the console as
+// its event runs it once the orbit is entered, and is checked against the responses it leaves
+// on offer.
+TEST(ExploreVisitTest, AMessageThatAsksOrOffersHasAResponseThatAnswersIt) {
     struct Source {
         std::string file, section;
         std::string descriptor;  // "" for the message file
@@ -220,7 +320,7 @@ TEST(ExploreVisitTest, AMessageWithNothingToAnswerOffersNothingAndAsksNothing) {
     }
 
     const std::regex family("^Messages(.*)$", std::regex::icase);
-    int checked = 0;
+    int checked = 0, asking = 0;
     for (const Source& src : sources) {
         auto file = LoadProfileFile(src.file);
         ASSERT_TRUE(file);
@@ -247,19 +347,32 @@ TEST(ExploreVisitTest, AMessageWithNothingToAnswerOffersNothingAndAsksNothing) {
                 }
                 tg.InOrbit(src.planet);
                 ConsoleState& c = tg.Console();
+                MeetFlagConditions(text, c.CurrentSystem.Planets[static_cast<size_t>(src.planet - 1)]);
                 c.MessageSection = m[1].str();
                 c.PendingAction.clear();
                 c.cmdRespondCaption.clear();
                 RunMessage(tg.game, text);
                 if (!tg.st.GameRunning || !c.pnlMessageVisible || c.cmdRespondCaption.empty()) continue;
                 ++checked;
-                if (Val(c.cmdRespondCaption) != 0) continue;
-                EXPECT_FALSE(std::regex_search(c.Message, std::regex("\\boffers?\\b", std::regex::icase))) << c.Message;
-                EXPECT_FALSE(!c.Message.empty() && c.Message.back() == '?') << c.Message;
+                const Asking a = WhatItAsks(c.Message);
+                if (Val(c.cmdRespondCaption) == 0) {
+                    EXPECT_FALSE(a.asks) << c.Message << ": asks or offers, and there is nothing to answer";
+                    continue;
+                }
+                if (!a.asks) continue;
+                ++asking;
+                bool answered = false;
+                for (const RespondOption& o : c.RespondOptions) {
+                    const auto words = ContentWords(o.Caption);
+                    for (const std::string& w : a.words)
+                        answered = answered || std::find(words.begin(), words.end(), w) != words.end();
+                }
+                EXPECT_TRUE(answered) << c.Message << ": no response on offer answers it";
             }
         }
     }
     EXPECT_GT(checked, 100);
+    EXPECT_GT(asking, 0);
 }
 
 }  // namespace
