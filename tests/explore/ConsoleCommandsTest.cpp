@@ -7,6 +7,7 @@
 #include "platform/Codepage.h"
 #include "platform/Strings.h"
 #include "support/ConsoleTestSupport.h"
+#include "support/captain/HeadlessGame.h"
 
 namespace kv::test {
 namespace {
@@ -117,6 +118,25 @@ TEST(ConsoleCommandsTest, EnergyRefusals) {
         EXPECT_EQ(tg.host.notices, std::vector<std::string>{k.notice});
         EXPECT_FALSE(tg.Console().Enabled.cmdEnergy);
         EXPECT_EQ(tg.st.ShipEnergy, k.energy);
+    }
+}
+
+// A full ship is told in the shipped English that its energy, the shields' share counted, is at
+// its capacity: never that the shields are full, which may well be down.
+TEST(ConsoleCommandsTest, AFullShipIsToldItsEnergyIsAtItsCapacity) {
+    for (const Integer shields : {0, 100}) {
+        ConstantRandom rng(0.5f);
+        CommandGame tg(rng);
+        tg.UseTexts(EnglishTexts());
+        tg.System().Planets[0].PlanetValue4 = 256;
+        tg.st.ShieldLevel = shields;
+        tg.st.ShipEnergy = tg.st.MaxEnergy - shields;
+        tg.InOrbit();
+        cmdEnergy_Click(tg.game);
+        ASSERT_EQ(tg.host.notices.size(), 1u) << shields;
+        const std::string& notice = tg.host.notices.front();
+        EXPECT_NE(notice.find("capacity"), std::string::npos) << notice;
+        EXPECT_EQ(notice.find("shields are"), std::string::npos) << notice;
     }
 }
 
