@@ -87,6 +87,12 @@ bool ScanWithHostileTurn(Game& g) {
 
 double ToHundredths(double time) { return Int(time * 100 + 0.1) / 100; }
 
+// The time a refit took, with its unit: one time unit has a text of its own, so that a
+// translator words the one apart from the many.
+std::string TimeUnits(Game& g, Single time, const char* many, const char* one) {
+    return Str(time) + g.Text(time == 1.0f ? one : many);
+}
+
 bool HostilesInQuadrant(const GameState& s) {
     return InGalaxy(s.ShipQuadrantRow, s.ShipQuadrantCol) && s.Galaxy[s.ShipQuadrantRow][s.ShipQuadrantCol] > 99;
 }
@@ -118,7 +124,8 @@ void DockAtCapturedBase(Game& g) {
     PassTime(g, charged);
     UpdateCommandState(g);
     PrintOutput(g, g.Text("KVCOM0037"));
-    PrintOutput(g, g.Text("KVCOM0038") + s.EnemyText + g.Text("KVCOM0039") + Str(charged) + g.Text("KVCOM0040"));
+    PrintOutput(
+        g, g.Text("KVCOM0038") + s.EnemyText + g.Text("KVCOM0039") + TimeUnits(g, charged, "KVCOM0040", "KVCOM0092"));
     if (HostilesInQuadrant(s)) PrintOutput(g, g.Text("KVCOM0041"));
     Close(g);
 }
@@ -244,8 +251,8 @@ void DockAtFriendlyBase(Game& g, bool justArrived) {
     UpdateCommandState(g);
     SetStatusItem(g, 3, kFalse);
     PrintOutput(g, g.Text("KVCOM0030"));
-    PrintOutput(g,
-                g.Text("KVCOM0031") + Str(s.QuadStarbase) + g.Text("KVCOM0032") + Str(charged) + g.Text("KVCOM0033"));
+    PrintOutput(g, g.Text("KVCOM0031") + Str(s.QuadStarbase) + g.Text("KVCOM0032") +
+                       TimeUnits(g, charged, "KVCOM0033", "KVCOM0091"));
     if (HostilesInQuadrant(s)) PrintOutput(g, g.Text("KVCOM0034"));
     Close(g);
 }

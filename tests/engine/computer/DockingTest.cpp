@@ -92,6 +92,19 @@ TEST_F(DockingTest, ADockingAfterAMoveRefillsRestocksRepairsAndChargesItsTime) {
     EXPECT_EQ(tg.host.Events("refresh:RetrofitPanel").size(), 1u);
 }
 
+// A ship that needs nothing takes the least refit, one time unit, which its own words say.
+TEST_F(DockingTest, ARefitOfOneTimeUnitSaysOneUnit) {
+    s.MovedFlag = 1;
+    s.ShipEnergy = s.MaxEnergy;
+    s.ShieldLevel = 0;
+    s.SystemDamage = {};
+    PushQuietDraws();
+    DockAtStarbase(tg.game);
+    EXPECT_EQ(rng.Remaining(), 0u);
+    EXPECT_FLOAT_EQ(s.TimeLeft, 29.0f);
+    EXPECT_TRUE(Logged("<KVCOM0031> 1<KVCOM0032> 1<KVCOM0091>"));
+}
+
 TEST_F(DockingTest, RefusalsChangeNothingOrCostAHostileTurn) {
     struct Case {
         const char* what;
