@@ -144,7 +144,7 @@ bool FileDialogOK(Game& g) {
         const std::string base = SaveTargetBase(g, name);
         const std::string stem = base.substr(base.find_last_of('/') + 1);
         if (!base.empty() && !ExistingInFolder(SavedGameFolder(g), stem + ".KVW").empty()) {
-            if (MessageQuery(g, -1, g.Text("FILE0004") + name, kYesNo | kQuestion) == kNo) return false;
+            if (MessageQuery(g, -1, g.Text("FILE0004") + name + "?", kYesNo | kQuestion) == kNo) return false;
         } else if (!base.empty()) {
             // No game of the name, but a message log saved alone under it, which the game's own
             // log would replace: asked about as the message log's save asks.

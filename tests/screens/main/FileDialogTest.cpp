@@ -106,7 +106,7 @@ TEST_F(FileDialogTest, OkChecksTheNameByMode) {
     FileDialogNameChange(g, "old");
     tg.host.answers = {kNo, kYes};
     EXPECT_FALSE(FileDialogOK(g));
-    EXPECT_EQ(tg.host.questions.back(), "<FILE0004>old");
+    EXPECT_EQ(tg.host.questions.back(), "<FILE0004>old?");
     EXPECT_TRUE(FileDialogOK(g));
     FileDialogNameChange(g, "new");
     EXPECT_TRUE(FileDialogOK(g));  // nothing to overwrite: no question
@@ -190,7 +190,7 @@ TEST_F(FileDialogTest, AListedNameWithAStarOrAQuoteIsAGameLikeAnyOther) {
         FileDialogNameChange(g, stem + ".KVW");
         tg.host.answers = {kNo};
         EXPECT_FALSE(FileDialogOK(g));
-        EXPECT_EQ(tg.host.questions.back(), "<FILE0004>" + stem + ".KVW");
+        EXPECT_EQ(tg.host.questions.back(), "<FILE0004>" + stem + ".KVW?");
 
         FileDialogNameChange(g, stem + ".KVW");
         tg.host.answers = {kYes, kYes};

@@ -98,12 +98,13 @@ TEST(PlayerText, IsShownAsTypedInEveryBoxLabelListAndTitle) {
     const std::vector<Place> places = {
         {"the desktop's question whether to overwrite a saved game", kMarkup,
          [](MenuGame& mg, const std::string& t) {
-             return std::vector<Seen>{{"box", OverwriteQuestion(mg, true, t), QString::fromStdString("Overwrite the saved game " + t)}};
+             return std::vector<Seen>{{"box", OverwriteQuestion(mg, true, t),
+                                       QString::fromStdString("Overwrite the saved game " + t + "?")}};
          }},
         {"the game's own question whether to overwrite a saved game", kMarkup,
          [](MenuGame& mg, const std::string& t) {
-             return std::vector<Seen>{
-                 {"window", OverwriteQuestion(mg, false, t), QString::fromStdString("Overwrite the saved game " + t)}};
+             return std::vector<Seen>{{"window", OverwriteQuestion(mg, false, t),
+                                       QString::fromStdString("Overwrite the saved game " + t + "?")}};
          }},
         {"the captain's name in the final report", kMarkup,
          [](MenuGame& mg, const std::string& t) {
