@@ -24,7 +24,10 @@ void ProbeCourseTyped(Game& g, const std::string& text) {
 void ProbeAccept(Game& g) {
     GameState& s = g.st;
     PrintOutput(g, "");
-    PrintOutput(g, g.Text("PRO0001") + s.ProbeDialog.CourseText);
+    // The course the launch takes: the number the box begins with, as a Single, whatever was
+    // typed after it ("1.09j" flies course 1.09).
+    const Single course = static_cast<Single>(Val(s.ProbeDialog.CourseText));
+    PrintOutput(g, g.Text("PRO0001") + Format(course, "0.0#####"));
     s.ProbesLeftCaption = CStr(static_cast<long long>(s.Probes) - 1);
     g.host.Refresh(View::ProbeDialog);
     Pause(g, 0.1);

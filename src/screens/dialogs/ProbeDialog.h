@@ -13,7 +13,8 @@ namespace kv {
 // marker -32767) is refused with PRO0002 and the box and bar go back to 1.0.
 void ProbeCourseTyped(Game& g, const std::string& text);
 
-// Accept: logs the order (an empty line, then PRO0001 and the course), shows the probes left
+// Accept: logs the order (an empty line, then PRO0001 and the course the launch reads from the
+// box, with one decimal at least: "1.0", "1.09"), shows the probes left
 // after this launch for a tenth of a second, and closes the dialog. The launch itself, and the
 // count of probes, are LaunchProbe's.
 void ProbeAccept(Game& g);

@@ -29,6 +29,22 @@ TEST(ProbeDialogTest, TheOrderIsLoggedAndTheProbesLeftShownBeforeClosing) {
     EXPECT_EQ(s.ProbeDialog.CourseText, "-32767");
 }
 
+// The log gives the course the probe flies, which the launch reads from the number the box
+// begins with: not the text as typed.
+TEST(ProbeDialogTest, TheLogGivesTheCourseTheProbeFlies) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.09j", "1.09"}, {"4", "4.0"}, {" 2.50", "2.5"}, {"7.125x3", "7.125"}, {"1.0", "1.0"}};
+    for (const auto& [typed, logged] : cases) {
+        ScriptedRandom rng;
+        TurnGame tg(rng);
+        tg.st.Probes = 10;
+        ProbeCourseTyped(tg.game, typed);
+        ASSERT_TRUE(tg.host.notices.empty()) << typed;
+        ProbeAccept(tg.game);
+        EXPECT_EQ(tg.host.output.back(), std::string("<PRO0001>") + logged) << typed;
+    }
+}
+
 TEST(ProbeDialogTest, ACourseOutsideTheDialIsRefused) {
     ScriptedRandom rng;
     TurnGame tg(rng);
