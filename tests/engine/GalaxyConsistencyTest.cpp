@@ -69,11 +69,10 @@ void CheckGalaxy(Game& g) {
     EXPECT_EQ(s.Starbases[3][0], -1000);
     EXPECT_EQ(systems, s.SystemsCount);
 
-    // The Zarvoni starbase and its escort.
-    const int escort = shipsOnChart - s.ZarvonisCounted;
+    // Every ship on the chart is counted, the Zarvoni starbase's escort too.
+    EXPECT_EQ(shipsOnChart, s.ZarvonisCounted);
     if (skill <= 2) {
         EXPECT_EQ(s.ZarvoniBase, (std::array<Long, 6>{0, 0, 0, 0, 0, -1000}));
-        EXPECT_EQ(escort, 0);
     } else {
         const int zr = s.ZarvoniBase[1], zc = s.ZarvoniBase[2];
         ASSERT_GE(zr, 1);
@@ -81,7 +80,6 @@ void CheckGalaxy(Game& g) {
         EXPECT_EQ((s.Galaxy[zr][zc] / 10) % 10, 0);
         const int ships = s.Galaxy[zr][zc] / 100;
         EXPECT_GE(ships, 2);
-        EXPECT_TRUE((escort == 2 && ships <= 5) || (escort == 0 && ships >= 4)) << escort << " " << ships;
         EXPECT_EQ(s.ZarvoniBase[5], skill * 5000);
         EXPECT_EQ(s.ZarvoniBaseKnown, kFalse);
     }

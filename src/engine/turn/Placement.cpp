@@ -70,7 +70,8 @@ void PlaceStarbases(Game& g) {
 }
 
 // 3. The Zarvoni starbase (skill 3 and above), away from the friendly starbases, with two
-// escort ships when its quadrant holds fewer than four.
+// escort ships when its quadrant holds fewer than four. The escorts are Zarvoni ships like any
+// other: they are counted with the groups, so the briefing's count is the one the reports keep.
 void PlaceZarvoniBase(Game& g) {
     GameState& s = g.st;
     if (s.SkillLevel <= 2) {
@@ -87,7 +88,10 @@ void PlaceZarvoniBase(Game& g) {
     s.ZarvoniBase[4] = static_cast<Long>(Int(g.Rnd() * 8)) + 1;
     s.ZarvoniBase[5] = s.ZarvoniBaseStrength;
     Integer& code = s.Galaxy[s.ZarvoniBase[1]][s.ZarvoniBase[2]];
-    if (code < 400) code = Clamp16(code + 200);
+    if (code < 400) {
+        code = Clamp16(code + 200);
+        s.ZarvonisCounted = Clamp16(s.ZarvonisCounted + 2);
+    }
 }
 
 // 6. The start quadrant: as many Zarvoni ships as half the skill level (or, after 60 counted

@@ -72,41 +72,46 @@ TEST(GalaxyPlacement, SkillOneFromAScript) {
     EXPECT_EQ(gg.host.framed, -1);
 }
 
-// Skill 3: the Zarvoni starbase avoids the friendly starbases and gets no escort in a quadrant
-// of four ships; half the skill level (rounded half to even) of ships in the start quadrant;
-// cloaked ships by skill and game length.
+// Skill 3: the Zarvoni starbase avoids the friendly starbases and gets two escort ships in a
+// quadrant of fewer than four, counted with the others; half the skill level (rounded half to
+// even) of ships in the start quadrant; cloaked ships by skill and game length.
 TEST(GalaxyPlacement, SkillThreeFromAScript) {
-    ScriptedRandom rng({
-        At(3), At(3), 0.7f,                 // group 1: (3, 3), Int(0.7 * 5 + 1) = 4 ships
-        At(6), At(6), 0.25f,                // group 2: (6, 6), 2 ships
-        At(1), At(1), 0.5f,  At(1), At(1),  // starbases
-        At(1), At(8), 0.5f,  At(1), At(1), At(8), At(1), 0.5f,
-        At(1), At(1), At(1), At(1), At(3), At(3), At(2), At(2),  // Zarvoni base: (1, 1) has a starbase
-        At(6), At(6),                                            // start quadrant: 2 ships = CInt(1.5)
-        At(6), At(6), At(6), At(6),                              // two cloaked ships, both in (6, 6)
-        At(5), At(5),                                            // start sector
-    });
-    GalaxyGame gg(rng);
-    GameState& s = gg.game.st;
-    s.SkillLevel = 3;
-    s.GameLength = 1;
-    s.InitialZarvonis = 2;
-    s.StarbaseCount = 3;
-    s.ZarvoniBaseStrength = 15000;
-    s.ZarvoniBaseKnown = kTrue;
+    // The Zarvoni starbase's quadrant (3, 3) holds four ships of its own (no escort) or two (and
+    // two escorts): 400 and six ships counted in the galaxy either way.
+    for (const float draw : {0.7f, 0.25f}) {
+        SCOPED_TRACE(draw);
+        ScriptedRandom rng({
+            At(3), At(3), draw,                 // group 1: (3, 3), 4 ships (0.7) or 2 (0.25)
+            At(6), At(6), 0.25f,                // group 2: (6, 6), 2 ships
+            At(1), At(1), 0.5f,  At(1), At(1),  // starbases
+            At(1), At(8), 0.5f,  At(1), At(1), At(8), At(1), 0.5f,
+            At(1), At(1), At(1), At(1), At(3), At(3), At(2), At(2),  // Zarvoni base: (1, 1) has a starbase
+            At(6), At(6),                                            // start quadrant: 2 ships = CInt(1.5)
+            At(6), At(6), At(6), At(6),                              // two cloaked ships, both in (6, 6)
+            At(5), At(5),                                            // start sector
+        });
+        GalaxyGame gg(rng);
+        GameState& s = gg.game.st;
+        s.SkillLevel = 3;
+        s.GameLength = 1;
+        s.InitialZarvonis = 2;
+        s.StarbaseCount = 3;
+        s.ZarvoniBaseStrength = 15000;
+        s.ZarvoniBaseKnown = kTrue;
 
-    PlaceGalaxyObjects(gg.game);
+        PlaceGalaxyObjects(gg.game);
 
-    EXPECT_TRUE(gg.host.errors.empty());
-    EXPECT_EQ(rng.Remaining(), 0u);
-    EXPECT_EQ(s.ZarvoniBase, (std::array<Long, 6>{0, 3, 3, 2, 2, 15000}));
-    EXPECT_EQ(s.ZarvoniBaseKnown, kFalse);
-    EXPECT_EQ(s.Galaxy[3][3], 400);  // no escort: four ships already
-    EXPECT_EQ(s.ZarvonisCounted, 6);
-    EXPECT_EQ(s.ShipQuadrantRow, 6);
-    EXPECT_EQ(s.ShipQuadrantCol, 6);
-    EXPECT_EQ(s.CloakedPerQuadrant[5][5], 2);
-    EXPECT_EQ(s.ShipSectorRow, 5);
+        EXPECT_TRUE(gg.host.errors.empty());
+        EXPECT_EQ(rng.Remaining(), 0u);
+        EXPECT_EQ(s.ZarvoniBase, (std::array<Long, 6>{0, 3, 3, 2, 2, 15000}));
+        EXPECT_EQ(s.ZarvoniBaseKnown, kFalse);
+        EXPECT_EQ(s.Galaxy[3][3], 400);
+        EXPECT_EQ(s.ZarvonisCounted, 6);
+        EXPECT_EQ(s.ShipQuadrantRow, 6);
+        EXPECT_EQ(s.ShipQuadrantCol, 6);
+        EXPECT_EQ(s.CloakedPerQuadrant[5][5], 2);
+        EXPECT_EQ(s.ShipSectorRow, 5);
+    }
 }
 
 // With 64 groups every quadrant gets ships; more groups than quadrants stop instead of hanging.
@@ -129,8 +134,7 @@ TEST(GalaxyPlacement, SixtyFourGroupsFillEveryQuadrant) {
                 EXPECT_LE(ships, 9);
                 sum += ships;
             }
-        const int escort = sum - s.ZarvonisCounted;
-        EXPECT_TRUE(escort == 0 || escort == 2) << escort;
+        EXPECT_EQ(sum, s.ZarvonisCounted);
     }
 }
 

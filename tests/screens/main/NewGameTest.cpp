@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/turn/EndGame.h"
 #include "engine/turn/Refresh.h"
@@ -282,6 +284,67 @@ TEST(NewGameTest, EveryNewOrLoadedGameStartsItsOwnTechnologyClock) {
         EXPECT_EQ(m.st.TechLevel, 3);
         EXPECT_GE(m.st.TechRiseThreshold, 21);  // Int(3 x 7 + 3 x 5 Rnd)
         EXPECT_EQ(m.st.TechTurnCounter, 1);
+    }
+}
+
+// The number of hostiles (or, for mission type 2, of systems) the briefing gives: what follows
+// the number that follows its key in the message log; -1 when no line holds the key.
+int BriefedCount(const RecordingHost& h, const std::string& key) {
+    for (const std::string& line : h.output) {
+        const size_t at = line.find(key);
+        if (at == std::string::npos) continue;
+        return std::atoi(line.c_str() + at + key.size());
+    }
+    return -1;
+}
+
+// The figure after " / " of a final report's row: the total the row counts against.
+int TotalOfRow(const std::string& row) {
+    const size_t slash = row.find(" / ");
+    return slash == std::string::npos ? -1 : std::atoi(row.c_str() + slash + 3);
+}
+
+// The number the player is told to reach is the one every report counts from the start, in
+// every mission and at every skill (from skill 3 on, the Zarvoni starbase's escort stands in the
+// galaxy too): the general report after the first refresh, and the final report of a game given
+// up at once. Mission type 3 briefs no number: its reports keep the count the new game made.
+TEST(NewGameTest, TheBriefingsCountIsTheOneTheReportsCountFromTheStart) {
+    for (int mission = 0; mission <= 3; ++mission) {
+        for (int skill = 1; skill <= 9; ++skill) {
+            for (uint32_t seed = 1; seed <= 6; ++seed) {
+                SCOPED_TRACE("mission " + std::to_string(mission) + ", skill " + std::to_string(skill) + ", seed " +
+                             std::to_string(seed));
+                MenuGame m(seed * 131 + static_cast<uint32_t>(skill));
+                m.st.MissionType = static_cast<Integer>(mission);
+                m.menu.cboMissionType = static_cast<Integer>(mission);
+                m.st.SkillLevel = static_cast<Integer>(skill);
+                m.st.GameLength = static_cast<Integer>(1 + seed % 3);
+                NewGame(m.g);
+                ASSERT_TRUE(m.st.GameRunning);
+                int briefed = -1;
+                switch (mission) {
+                    case 0: briefed = BriefedCount(m.host, "<MENU0014>"); break;
+                    case 1: briefed = BriefedCount(m.host, "<MENU0020>"); break;
+                    case 2: briefed = BriefedCount(m.host, "<MENU0024>"); break;
+                    default: briefed = m.st.ZarvonisCounted; break;
+                }
+                ASSERT_GT(briefed, 0);
+
+                ReturnFromMenu(m.g);  // the first refresh
+                ASSERT_TRUE(m.st.GameRunning);
+                const GeneralReportDisplay& report = m.g.displays.general;
+                if (mission <= 1) {
+                    EXPECT_EQ(report.Initial, std::to_string(briefed));
+                    EXPECT_EQ(report.Left, std::to_string(briefed));
+                } else if (mission == 2) {
+                    EXPECT_EQ(report.Goal, std::to_string(briefed));
+                    EXPECT_EQ(report.Remaining, std::to_string(briefed));
+                }
+
+                EndGame(m.g);
+                EXPECT_EQ(TotalOfRow(m.st.FinalNum[0]), briefed) << m.st.FinalNum[0];
+            }
+        }
     }
 }
 
