@@ -34,6 +34,8 @@ std::string SetFileDialogMode(Game& g, FileDialogMode mode, const std::string& p
     std::string name = *chosen;
     // A path the host hands back counts only when it lies directly in the saved-games folder.
     if (name.size() > folder.size() && name.compare(0, folder.size(), folder) == 0) name.erase(0, folder.size());
+    // Blanks alone name nothing, as an empty name: the player chose none.
+    if (name.find_first_not_of(' ') == std::string::npos) return "";
     if (!SavedGameNameAllowed(name)) {
         RefuseSavedGameName(g);
         return "";

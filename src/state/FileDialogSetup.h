@@ -22,9 +22,10 @@ inline constexpr const char* kLogPattern = "*.LOG";
 void PrepareFileDialog(Game& g, FileDialogMode mode, const std::string& pattern = kSavedGamePattern);
 
 // Opens the dialog for a mode and returns the name the player chose: a plain file name, as
-// listed (with its extension) or as typed; "" after Cancel. Whatever the host hands back goes
-// through the same check as the dialog's OK: a name that would leave the saved-games folder is
-// refused with a notice and "" is returned (a path inside the folder gives its file name).
+// listed (with its extension) or as typed; "" after Cancel or for a name of blanks alone.
+// Whatever the host hands back goes through the same check as the dialog's OK: a name that
+// would leave the saved-games folder is refused with a notice and "" is returned (a path inside
+// the folder gives its file name).
 std::string SetFileDialogMode(Game& g, FileDialogMode mode, const std::string& pattern = kSavedGamePattern);
 
 // True when `name` is a plain file name the dialog accepts: not empty, no "/" or "\", no

@@ -57,6 +57,15 @@ std::string Stem(const std::string& path) {
 // Whether the file is gone.
 bool RemoveFile(const std::string& path) { return !path.empty() && std::remove(path.c_str()) == 0; }
 
+// The name the box stands for: an entry of the list as it is listed (a game saved before may
+// begin or end with a blank), any other name without the blanks at its ends, which the player
+// cannot see in the box; "" for a box of blanks alone, which names nothing, as an empty one.
+std::string NameInBox(const FileDialogData& d) {
+    for (const SavedGameEntry& e : d.Entries)
+        if (e.Name == d.txtFile) return d.txtFile;
+    return Trim(d.txtFile);
+}
+
 }  // namespace
 
 std::vector<SavedGameEntry> ListSavedGames(const std::string& folder, const std::string& pattern) {
@@ -102,7 +111,7 @@ bool FileDialogListDoubleClick(Game& g, int index) {
 
 void FileDialogNameChange(Game& g, const std::string& text) {
     g.screens.file.txtFile = text;
-    g.screens.file.cmdOKEnabled = !text.empty();
+    g.screens.file.cmdOKEnabled = !NameInBox(g.screens.file).empty();
 }
 
 bool FileDialogKeyAccepted(int code) {
@@ -113,7 +122,7 @@ bool FileDialogKeyAccepted(int code) {
 
 bool FileDialogOK(Game& g) {
     FileDialogData& d = g.screens.file;
-    const std::string& name = d.txtFile;
+    const std::string name = NameInBox(d);
     if (name.empty()) {
         d.cmdOKEnabled = false;
         return false;
@@ -155,6 +164,8 @@ bool FileDialogOK(Game& g) {
                 return false;
         }
     }
+    // The caller takes the name from the box.
+    d.txtFile = name;
     return true;
 }
 
@@ -162,7 +173,7 @@ void FileDialogCancel(Game& g) { g.screens.file.txtFile.clear(); }
 
 void FileDialogDelete(Game& g) {
     FileDialogData& d = g.screens.file;
-    const std::string name = d.txtFile;
+    const std::string name = NameInBox(d);
     if (name.empty()) return;
     if (!SavedGameNameAllowed(name)) {
         RefuseSavedGameName(g);

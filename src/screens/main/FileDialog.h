@@ -27,20 +27,24 @@ void FileDialogActivate(Game& g);
 void FileDialogListClick(Game& g, int index);
 // A double click: the click, then OK. Returns what OK returns.
 bool FileDialogListDoubleClick(Game& g, int index);
-// The name box changed: OK is enabled exactly while it holds text.
+// The name box changed: OK is enabled exactly while it holds a name. A name is the box's text
+// without the blanks at its ends, or the text as it stands when it is an entry of the list;
+// blanks alone are no name, as an empty box is none.
 void FileDialogNameChange(Game& g, const std::string& text);
 // A character typed into the name box (its code): false when the box refuses it (with a beep):
 // "*", the double quote, "/", "\", every control code but Backspace, and codes of 127 and above.
 bool FileDialogKeyAccepted(int code);
-// OK: true when the dialog closes with the name box's name. It stays open (false) for an empty
-// or refused name, a game to load that does not exist (FILE0003) and a save over an existing
+// OK: true when the dialog closes with the name box's name (the box then holds the name as
+// taken, without blanks at its ends). It stays open (false) for a box without a name, a refused
+// name, a game to load that does not exist (FILE0003) and a save over an existing
 // game that the player does not confirm (FILE0004, No).
 bool FileDialogOK(Game& g);
 // Cancel: the name box is emptied; the dialog closes.
 void FileDialogCancel(Game& g);
 // Delete: after FILE0001 (Yes) the saved game of the name box is deleted, with the new log a
 // save of it left beside (name.LOG.tmp), and after FILE0002 (Yes) its log; then the list is
-// read again and the name box emptied. Nothing happens for an empty or refused name.
+// read again and the name box emptied. Nothing happens for a box without a name or a refused
+// name.
 void FileDialogDelete(Game& g);
 
 }  // namespace kv

@@ -202,6 +202,64 @@ TEST_F(FileDialogTest, AListedNameWithAStarOrAQuoteIsAGameLikeAnyOther) {
     }
 }
 
+// Blanks alone are no name, as an empty box is none: OK stays off and does nothing, Delete
+// asks nothing, in either mode, even with a game saved under a blank name before (which the
+// load would otherwise have found for them). Blanks around a typed name are not the player's:
+// the name is taken without them. A listed entry is taken as it is listed, blanks and all, so a
+// game saved under such a name before still loads.
+TEST_F(FileDialogTest, BlanksAloneAreNoNameAndBlanksAroundATypedNameAreDropped) {
+    Save(" .KVW");
+    Save(" spaced .KVW");
+    Save("old.KVW");
+    for (const FileDialogMode mode : {FileDialogMode::Load, FileDialogMode::Save}) {
+        SCOPED_TRACE(mode == FileDialogMode::Load ? "load" : "save");
+        PrepareFileDialog(g, mode);
+        FileDialogActivate(g);
+        for (const char* blanks : {" ", "    "}) {
+            FileDialogNameChange(g, blanks);
+            EXPECT_FALSE(d.cmdOKEnabled);
+            EXPECT_FALSE(FileDialogOK(g));
+            FileDialogNameChange(g, blanks);
+            FileDialogDelete(g);
+        }
+        EXPECT_TRUE(tg.host.questions.empty());
+        EXPECT_TRUE(tg.host.notices.empty());
+        EXPECT_TRUE(Exists(" .KVW"));
+
+        // A typed name loses its blanks: the game of that name is loaded, or asked about
+        // before a save replaces it.
+        tg.host.answers = {kYes};
+        FileDialogNameChange(g, "  old ");
+        EXPECT_TRUE(d.cmdOKEnabled);
+        EXPECT_TRUE(FileDialogOK(g));
+        EXPECT_EQ(d.txtFile, "old");
+        if (mode == FileDialogMode::Save) {
+            EXPECT_EQ(tg.host.questions, (std::vector<std::string>{"<FILE0004>old?"}));
+            FileDialogNameChange(g, " voyage  ");
+            EXPECT_TRUE(FileDialogOK(g));
+            EXPECT_EQ(d.txtFile, "voyage");
+        }
+        tg.host.questions.clear();
+
+        // The listed games of blank names, as they are listed.
+        ASSERT_EQ(d.Entries.size(), 3u);
+        for (int entry : {0, 1}) {
+            FileDialogListClick(g, entry);
+            tg.host.answers = {kYes};
+            EXPECT_TRUE(FileDialogOK(g));
+            EXPECT_EQ(d.txtFile, d.Entries[static_cast<size_t>(entry)].Name);
+        }
+        tg.host.questions.clear();
+    }
+    EXPECT_TRUE(tg.host.notices.empty());
+
+    // A name of blanks handed back by the host is none: nothing is chosen, nothing refused.
+    tg.host.files = {tg.scratch.Saves() + "  ", std::string(" ")};
+    EXPECT_EQ(SetFileDialogMode(g, FileDialogMode::Save), "");
+    EXPECT_EQ(SetFileDialogMode(g, FileDialogMode::Load), "");
+    EXPECT_TRUE(tg.host.notices.empty());
+}
+
 TEST(FileDialogKeys, TheNameBoxRefusesSomeCharacters) {
     for (int code : std::initializer_list<int>{'*', '"', '/', '\\', 1, 13, 27, 31, 127, 200})
         EXPECT_FALSE(FileDialogKeyAccepted(code)) << code;

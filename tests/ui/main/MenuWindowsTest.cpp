@@ -21,6 +21,7 @@
 #include <optional>
 #include <functional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "screens/main/MainMenu.h"
@@ -388,6 +389,35 @@ TEST(frmFile, RefusesNamesThatWouldLeaveTheSavedGamesFolder) {
     EXPECT_TRUE(std::filesystem::is_empty(mg.scratch.Saves()));
     for (const char* stray : {"evil.KVW", "up", "sub", "program/evil.KVW"})
         EXPECT_FALSE(std::filesystem::exists(mg.scratch.Path() + stray)) << stray;
+}
+
+// Blanks alone name no saved game, as an empty box names none: OK stays off and Return does
+// nothing. A name typed with blanks around it is saved without them.
+TEST(frmFile, BlanksAloneNameNoSavedGameAndBlanksAroundANameAreDropped) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    mg.OnFileDialog([&](frmFile& f) {
+        mg.Keys(Form::frmFile, "txtFile", "   ");
+        EXPECT_EQ(f.txtFile->text(), "   ");
+        EXPECT_FALSE(f.cmdOK->isEnabled());
+        mg.Key(Form::frmFile, "txtFile", Qt::Key_Return);
+        mg.Click(Form::frmFile, "cmdOK");
+        EXPECT_TRUE(f.isVisible());
+        mg.Keys(Form::frmFile, "txtFile", "voyage  ");
+        EXPECT_TRUE(f.cmdOK->isEnabled());
+        mg.Click(Form::frmFile, "cmdOK");
+        EXPECT_FALSE(f.isVisible());
+    });
+    savetest::FillKnownState(mg.st);
+    mg.st.FinalReportFlag = 0;
+    mg.st.GameRunning = kTrue;
+    EXPECT_TRUE(SaveGameThroughDialog(mg.game));
+    std::vector<std::string> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(mg.scratch.Saves()))
+        saved.push_back(entry.path().filename().string());
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(saved, (std::vector<std::string>{"voyage.KVW", "voyage.LOG"}));
+    EXPECT_EQ(mg.script.notices, std::vector<std::string>{});
 }
 
 // A click on a file and a click on Load load the game or say why not: no load closes the
