@@ -13,7 +13,12 @@ public:
     // A section header that is not written as one ("name]", "[name", "[[name]") would leave
     // every setting below it out of its section: such a line is mended to the header it names
     // before the file is read, and the file as it was is kept beside it as path + ".damaged".
+    //
+    // Every write of the file goes under a guard that keeps two games from writing at once and
+    // that no ended game can leave behind; a lock file of QSettings left by a game killed while
+    // it wrote is taken away, so that it holds no later write.
     explicit QtSettingsStore(const QString& path);
+    ~QtSettingsStore() override;
 
     std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                            const std::string& def = "") const override;
