@@ -283,7 +283,9 @@ TEST(PhasersTest, AShotAtATargetGoneSinceThePlanWasMadeSaysSo) {
                 for (float d : {0.0f, 0.0f, 0.0f}) rng.Push(d);
                 break;
         }
-        if (gone != Gone::EarlierShot) ASSERT_LT(tg.st.ZarvoniEnergy[1], 0);
+        if (gone != Gone::EarlierShot) {
+            ASSERT_LT(tg.st.ZarvoniEnergy[1], 0);
+        }
         const Long before = tg.st.ShipEnergy;
         for (float d : {0.0f, 0.0f, 0.9f}) rng.Push(d);  // followed anywhere
         tg.st.PhaserPlan = plan;
