@@ -87,8 +87,8 @@ bool ScanWithHostileTurn(Game& g) {
 
 double ToHundredths(double time) { return Int(time * 100 + 0.1) / 100; }
 
-// The time a refit took, with its unit: one time unit has a text of its own, so that a
-// translator words the one apart from the many.
+// A time the base took (a refit, a tow), with its unit: one time unit has a text of its own, so
+// that a translator words the one apart from the many.
 std::string TimeUnits(Game& g, Single time, const char* many, const char* one) {
     return Str(time) + g.Text(time == 1.0f ? one : many);
 }
@@ -156,10 +156,11 @@ void FlyToBase(Game& g) {
     const Single towTime =
         static_cast<Single>(std::max(0.0, Int(-static_cast<double>(s.ShipEnergy) * 0.05 * 100 + 0.1) / 100));
     const std::string base = Str(s.QuadStarbase);
-    const std::string lines[8] = {g.Text("KVCOM0009"),        g.Text("KVCOM0010"),
-                                  g.Text("KVCOM0011") + base, g.Text("KVCOM0012"),
-                                  g.Text("KVCOM0013"),        g.Text("KVCOM0014") + Str(towTime) + g.Text("KVCOM0015"),
-                                  g.Text("KVCOM0016"),        g.Text("KVCOM0017") + base + g.Text("KVCOM0018")};
+    const std::string lines[8] = {
+        g.Text("KVCOM0009"),        g.Text("KVCOM0010"),
+        g.Text("KVCOM0011") + base, g.Text("KVCOM0012"),
+        g.Text("KVCOM0013"),        g.Text("KVCOM0014") + TimeUnits(g, towTime, "KVCOM0015", "KVCOM0093"),
+        g.Text("KVCOM0016"),        g.Text("KVCOM0017") + base + g.Text("KVCOM0018")};
     for (int i = 0; i < 8; ++i) {
         if (i == 2) PlaySound(g, "MESSAGE.WAV");
         PrintOutput(g, lines[i]);
@@ -197,7 +198,8 @@ void OfferUpgrades(Game& g, double& time) {
     for (int i = 1; i <= 5; ++i) {
         for (int k = 0; k < offer[i]; ++k) StartUpgrade(g, i);
         if (offer[i] > 0)
-            PrintOutput(g, CStr(static_cast<long long>(offer[i])) + " " + s.UpgradeNames[i - 1] + g.Text("KVCOM0029"));
+            PrintOutput(g, CStr(static_cast<long long>(offer[i])) + " " + s.UpgradeNames[i - 1] +
+                               g.Text(offer[i] > 1 ? "KVCOM0029" : "KVCOM0094"));
         if (s.ShipEnergy < s.MaxEnergy) {
             // A larger capacity is filled from the base too.
             time += RefillShare(s);

@@ -6,6 +6,7 @@
 #include "engine/tactical/Movement.h"
 #include "engine/turn/Condition.h"
 #include "support/TacticalTestSupport.h"
+#include "support/captain/HeadlessGame.h"
 
 namespace kv::test {
 namespace {
@@ -249,6 +250,48 @@ TEST_F(DockingTest, TheFlightToTheBaseAndItsTow) {
     }
 }
 
+// The base's words in the shipped English name one time unit and one upgrade level in the
+// singular, and more of them in the plural.
+TEST(DockingTexts, OneTimeUnitOrUpgradeLevelIsNamedInTheSingular) {
+    // A tow from five sectors away, whose flight costs 15 energy: the tow takes a time unit for
+    // every 20 energy the ship is short on arrival.
+    const struct {
+        Long energy;
+        const char* line;
+    } tows[] = {{-5, "The tow takes 1 time unit."}, {-25, "The tow takes 2 time units."}};
+    for (const auto& c : tows) {
+        DockScene d;
+        d.tg.UseTexts(EnglishTexts());
+        d.s.SectorGrid[4][4] = kEmpty;
+        d.s.ShipSectorRow = d.s.ShipSectorCol = 1;
+        d.s.SectorGrid[1][1] = kShip;
+        d.s.ShipEnergy = c.energy;
+        d.s.ShieldLevel = 0;
+        d.PushQuietDraws();
+        DockAtStarbase(d.tg.game);
+        EXPECT_TRUE(d.Logged(c.line)) << c.line;
+    }
+
+    // Two levels of the first upgrade and one of the second are fitted.
+    DockScene d;
+    d.tg.UseTexts(EnglishTexts());
+    d.s.MovedFlag = 1;
+    d.s.TechLevel = 5;
+    d.s.UpgradeTable = {0, 1, 1, 1, 1, 5};
+    d.s.MaxEnergy = d.s.ShipEnergy = 5000;
+    d.s.ShieldLevel = 0;
+    d.s.SystemDamage = {};
+    d.rng.Push(0.0f), d.rng.Push(0.0f);
+    d.PushWalk();
+    for (float v : {0.9f, 0.9f, 0.5f, 0.1f, 0.1f, 0.99f, 0.7f, 0.99f}) d.rng.Push(v);
+    d.rng.Push(0.5f);
+    d.PushWalk();
+    d.tg.host.answers = {kYes};
+    DockAtStarbase(d.tg.game);
+    EXPECT_TRUE(d.Logged("2 U1 upgrade levels fitted."));
+    EXPECT_TRUE(d.Logged("1 U2 upgrade level fitted."));
+}
+
 TEST_F(DockingTest, AnOfferOfUpgradesPaidInTime) {
     s.MovedFlag = 1;
     s.TechLevel = 5;
@@ -274,7 +317,7 @@ TEST_F(DockingTest, AnOfferOfUpgradesPaidInTime) {
     EXPECT_EQ((std::vector<Integer>(s.UpgradeTable.begin() + 1, s.UpgradeTable.end())),
               (std::vector<Integer>{3, 2, 1, 3, 5}));
     EXPECT_TRUE(Logged("2 U1<KVCOM0029>"));
-    EXPECT_TRUE(Logged("1 U2<KVCOM0029>"));
+    EXPECT_TRUE(Logged("1 U2<KVCOM0094>"));
     // The larger capacity is filled from the base: 15000 after two levels.
     EXPECT_EQ(s.MaxEnergy, 15000);
     EXPECT_EQ(s.ShipEnergy, 15000);
