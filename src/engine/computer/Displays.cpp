@@ -203,7 +203,9 @@ void UpdateDamageReport(Game& g) {
         const Single d = s.SystemDamage[static_cast<size_t>(i)];
         row.Enabled = !(d >= 7.0f);
         row.Raised = d > 0;
-        const std::string suffix = d > 0 ? g.Text("KVCOM0068") : std::string();
+        // A repair of one unit shown as such has a text of its own; "???" stays in the plural.
+        const bool one = figuresKnown && d == 1.0f;
+        const std::string suffix = d > 0 ? g.Text(one ? "KVCOM0095" : "KVCOM0068") : std::string();
         if (figuresKnown)
             row.Figure = CStr(d) + suffix;
         else

@@ -4,6 +4,7 @@
 
 #include "state/DisplayData.h"
 #include "support/TurnTestSupport.h"
+#include "support/captain/HeadlessGame.h"
 
 namespace kv::test {
 namespace {
@@ -167,6 +168,30 @@ TEST(UpdateDamageReportTest, RowsByDamageAndWhetherDamageControlWorks) {
     EXPECT_EQ(rows[3].Figure, "??" "?<KVCOM0068>");
     EXPECT_EQ(rows[6].Figure, "??" "?<KVCOM0068>");
     EXPECT_EQ(rows[0].Figure, "0");
+}
+
+// In the shipped English a repair of one unit is named in the singular, any other in the plural,
+// and so is an unknown one.
+TEST(UpdateDamageReportTest, ARepairOfOneUnitIsNamedInTheSingular) {
+    ConstantRandom rng(0.5f);
+    DisplayGame tg(rng);
+    tg.UseTexts(EnglishTexts());
+    GameState& s = tg.st;
+    const auto& rows = tg.game.displays.damage.Rows;
+    s.SystemDamage[kWarpEngines] = 1.0f;
+    s.SystemDamage[kShortRangeSensors] = 2.0f;
+    s.SystemDamage[kLongRangeSensors] = 1.5f;
+    s.SystemDamage[kPhasers] = 0.5f;
+    UpdateDamageReport(tg.game);
+    EXPECT_EQ(rows[0].Figure, "1 unit");
+    EXPECT_EQ(rows[1].Figure, "2 units");
+    EXPECT_EQ(rows[2].Figure, "1.5 units");
+    EXPECT_EQ(rows[3].Figure, "0.5 units");
+
+    s.SystemDamage[kDamageControl] = 1.0f;
+    UpdateDamageReport(tg.game);
+    EXPECT_EQ(rows[0].Figure, "??" "? units");
+    EXPECT_EQ(rows[6].Figure, "??" "? units");
 }
 
 // ---- Starbase report ---------------------------------------------------------------------------
