@@ -381,7 +381,8 @@ void cmdEnergy_Click(Game& g) {
             c.EnergyTaken = 0;
         }
     }
-    PrintOutput(g, g.Text("SSCONTRL0009") + Trim(Str(amount)) + g.Text("SSCONTRL0010"));
+    PrintOutput(g,
+                g.Text("SSCONTRL0009") + Trim(Str(amount)) + g.Text(amount == 1.0f ? "SSCONTRL0065" : "SSCONTRL0010"));
     s.ShipEnergy = CLng(static_cast<double>(s.ShipEnergy) + static_cast<double>(amount / rate * 100));
     if (static_cast<long long>(s.ShieldLevel) + s.ShipEnergy > s.MaxEnergy) s.ShipEnergy = s.MaxEnergy - s.ShieldLevel;
     PassTime(g, amount);

@@ -72,6 +72,29 @@ TEST(ConsoleCommandsTest, EnergyOfferAndDraw) {
     EXPECT_FALSE(tg.Console().GoatFocus);
 }
 
+// The log names the time spent on a draw in the shipped English: one whole time unit in the
+// singular, any other time in the plural.
+TEST(ConsoleCommandsTest, TheTimeOfADrawIsNamedInTheSingularForOneUnit) {
+    const struct {
+        const char* number;
+        const char* line;
+    } cases[] = {{"1", "Energy drawn from the planet for 1 time unit."},
+                 {"2", "Energy drawn from the planet for 2 time units."},
+                 {"1.5", "Energy drawn from the planet for 1.5 time units."}};
+    for (const auto& c : cases) {
+        ConstantRandom rng(0.5f);
+        CommandGame tg(rng);
+        tg.UseTexts(EnglishTexts());
+        tg.System().Planets[0].PlanetValue4 = 256;
+        tg.st.ShipEnergy = 3000;
+        tg.InOrbit();
+        tg.AnswerNumber(c.number);
+        cmdEnergy_Click(tg.game);
+        ASSERT_FALSE(tg.host.output.empty()) << c.number;
+        EXPECT_EQ(tg.host.output.back(), c.line);
+    }
+}
+
 TEST(ConsoleCommandsTest, AnAllowanceCapsEachOfferAndRunsOut) {
     ConstantRandom rng(0.5f);
     CommandGame tg(rng);
