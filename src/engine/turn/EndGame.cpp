@@ -71,10 +71,14 @@ void ReportOutOfTime(Game& g) {
             lines.push_back(g.Text("KVGAME0043") + s.EnemysText + g.Text("KVGAME0044") + Str(s.TotalTime) +
                             g.Text("KVGAME0045"));
             break;
-        case 2:
-            lines.push_back(GoalText(g, "KVGAME0046") + Str(s.MissionGoal) + GoalText(g, "KVGAME0047") +
-                            Str(s.TotalTime) + g.Text("KVGAME0048"));
+        case 2: {
+            // A goal of one inhabited system has words of its own.
+            const std::string within =
+                s.MissionGoal == 1 && s.GoalBySystems != 0 ? g.Text("KVGAME0169") : GoalText(g, "KVGAME0047");
+            lines.push_back(GoalText(g, "KVGAME0046") + Str(s.MissionGoal) + within + Str(s.TotalTime) +
+                            g.Text("KVGAME0048"));
             break;
+        }
         default: lines.emplace_back(); break;
     }
     lines.push_back(g.Text("KVGAME0049") + s.EnemysText + g.Text("KVGAME0050"));

@@ -45,7 +45,8 @@ void Briefing(Game& g) {
                      T("MENU0020") + Plain(s.ZarvonisCounted) + " " + foes + T("MENU0021")};
             break;
         case 2:
-            lines = {T("MENU0022") + who + T("MENU0023"), T("MENU0024") + Plain(s.MissionGoal) + T("MENU0025")};
+            lines = {T("MENU0022") + who + T("MENU0023"),
+                     T("MENU0024") + Plain(s.MissionGoal) + T(s.MissionGoal == 1 ? "MENU0085" : "MENU0025")};
             break;
         case 3: lines = {who + T("MENU0026"), T("MENU0027")}; break;
         default: break;

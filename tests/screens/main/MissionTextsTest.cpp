@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "screens/main/MenuTestSupport.h"
 #include "screens/main/NewGame.h"
 #include "state/Numeric.h"
+#include "support/GalaxyTestSupport.h"
 #include "support/captain/HeadlessGame.h"
 
 namespace kv::test {
@@ -186,6 +188,43 @@ TEST(MissionTexts, EachMissionsBriefingAndEndingsSayWhatTheGameDid) {
                 break;
         }
         CheckFinalReport(m.st, totals);
+    }
+}
+
+// A goal of one inhabited system is named in the singular, in the briefing and in the orders the
+// time-out repeats, and a goal of more in the plural. The galaxy's star systems come from a list
+// in which ten have an inhabited world: at skill 1 the goal is one of them, at skill 2 two.
+TEST(MissionTexts, AGoalOfOneSystemIsNamedInTheSingular) {
+    const struct {
+        Integer skill;
+        const char* briefing;
+        const char* ordered;
+    } cases[] = {
+        {1, "Your orders: make contact with 1 inhabited star system before the time runs out.",
+         "you were sent to make contact with 1 inhabited star system within "},
+        {2, "Your orders: make contact with 2 inhabited star systems before the time runs out.",
+         "you were sent to make contact with 2 inhabited star systems within "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skill);
+        MenuGame m;
+        m.g.lang.UseTexts(EnglishTexts());
+        LoadArrayConsts(m.g);
+        auto source = std::make_unique<MemorySystemSource>();
+        for (int i = 0; i < 300; ++i)
+            source->systems.push_back(MemorySystemSource::Make("Star" + std::to_string(i + 1), 1, i < 10 ? 1 : 0));
+        m.g.starSystems = std::move(source);
+        m.st.MissionType = 2;
+        m.menu.cboMissionType = 2;
+        m.st.SkillLevel = c.skill;
+        m.st.GameLength = 1;
+        NewGame(m.g);
+        ASSERT_TRUE(m.st.GameRunning);
+        ASSERT_EQ(m.st.SpecialSystems, 10);
+        EXPECT_TRUE(Holds(m.host.output, c.briefing));
+        const size_t logged = m.host.output.size();
+        ReportOutOfTime(m.g);
+        EXPECT_TRUE(Holds(LinesFrom(m.host, logged), c.ordered));
     }
 }
 
