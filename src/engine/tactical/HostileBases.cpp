@@ -238,7 +238,8 @@ bool ZarvoniStarbaseFire(Game& g) {
         ShieldHit(g, p);
         Pause(g, 0.1);
         if (!s.GameRunning) return false;
-        PrintOutput(g, g.Text("KVBASIC0194") + Str(s.ShieldLevel) + g.Text("KVBASIC0195"));
+        PrintOutput(
+            g, g.Text("KVBASIC0194") + Str(s.ShieldLevel) + g.Text(s.ShieldLevel == 1 ? "KVBASIC0260" : "KVBASIC0195"));
     }
     UpdateCondition(g);
     UpdateGalaxyRecord(g);

@@ -297,7 +297,8 @@ void HitShip(Game& g) {
         if (total > 0) {
             UpdateBars(g);
             ShowStarbaseStatus(g);
-            PrintOutput(g, g.Text("KVBASIC0133") + Str(s.ShieldLevel) + g.Text("KVBASIC0134"));
+            PrintOutput(g, g.Text("KVBASIC0133") + Str(s.ShieldLevel) +
+                               g.Text(s.ShieldLevel == 1 ? "KVBASIC0259" : "KVBASIC0134"));
         }
     });
     Movem(g);

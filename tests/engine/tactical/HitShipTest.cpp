@@ -4,10 +4,12 @@
 #include <functional>
 #include <map>
 
+#include "engine/tactical/HostileBases.h"
 #include "engine/tactical/Hostiles.h"
 #include "platform/Profile.h"
 #include "state/Numeric.h"
 #include "support/HostileTestSupport.h"
+#include "support/captain/HeadlessGame.h"
 
 namespace kv::test {
 namespace {
@@ -327,6 +329,41 @@ TEST(HitShipTest, TwoShipsOrMoreGiveTheTotal) {
     ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[2], "<KVBASIC0132> 685");
     EXPECT_EQ(out[3], "<KVBASIC0133> 1315<KVBASIC0134>");
+}
+
+// What the shields hold after the Zarvoni ships' shots, or the Zarvoni starbase's, reads in the
+// shipped English in the singular for one unit and in the plural for more.
+TEST(HitShipTest, ShieldsHoldingOneUnitAreNamedInTheSingular) {
+    const struct {
+        bool base;  // the starbase's shot of 496, else two ships' of 455 and 230
+        Integer shields;
+        const char* line;
+    } cases[] = {
+        {false, 686, "Shields now hold 1 unit."},
+        {false, 687, "Shields now hold 2 units."},
+        {true, 497, "Shields now hold 1 unit."},
+        {true, 498, "Shields now hold 2 units."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ShotDraws rng(c.base ? std::vector<float>{0.99f, 0.0f} : std::vector<float>(4, 0.0f));
+        HostileGame hg(rng);
+        hg.UseTexts(EnglishTexts());
+        hg.st.ShieldLevel = c.shields;
+        std::vector<std::string> out;
+        if (c.base) {
+            hg.AddZarvoniBase(4, 1, 10000);
+            hg.st.HitChance = 0.9f;
+            EXPECT_TRUE(StarbaseFire(hg.game));
+            out = hg.host.output;
+        } else {
+            hg.AddZarvoni(4, 5);
+            hg.AddZarvoni(4, 8);
+            out = HitShipShots(hg, rng).output;
+        }
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.back(), c.line);
+    }
 }
 
 TEST(HitShipTest, AShotThatLosesTheShipEndsTheTurn) {
