@@ -257,7 +257,7 @@ struct Shot {
         } else if (code == kEmpty && locked == -1) {
             PlaySound(g, "PHASER.WAV");
             Pause(g, 0.2);
-            line += CStr(static_cast<long long>(amount)) + g.Text("KVBASIC0032");
+            line += CStr(static_cast<long long>(amount)) + g.Text(amount == 1 ? "KVBASIC0261" : "KVBASIC0032");
         } else if (locked > 0) {
             HitZarvoni(locked);
         } else if (const int found = FindEnemyShip(g, row, col); found > 0) {

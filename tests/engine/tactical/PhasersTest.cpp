@@ -8,6 +8,7 @@
 #include "engine/tactical/Tractor.h"
 #include "state/Numeric.h"
 #include "support/WeaponsTestSupport.h"
+#include "support/captain/HeadlessGame.h"
 
 namespace kv::test {
 namespace {
@@ -36,6 +37,25 @@ TEST(PhasersTest, EntriesBeyondTheEnergyAreRefusedButTheActionStillEnds) {
     EXPECT_FLOAT_EQ(tg.st.TimeLeft, 29.8f);
     EXPECT_FALSE(tg.host.Events("disable:frmCOM").empty());
     EXPECT_FALSE(tg.host.Events("enable:frmCOM").empty());  // the refresh gives the windows back
+}
+
+// Energy fired into an empty sector is named in the shipped English: one unit in the singular,
+// more in the plural.
+TEST(PhasersTest, OneUnitFiredIntoEmptySpaceIsNamedInTheSingular) {
+    const struct {
+        long amount;
+        const char* line;
+    } cases[] = {{1, "Phaser shot 1 -> 1 unit of energy fired into empty space."},
+                 {2, "Phaser shot 1 -> 2 units of energy fired into empty space."}};
+    for (const auto& c : cases) {
+        ScriptedRandom rng;
+        WeaponsGame tg(rng);
+        tg.UseTexts(EnglishTexts());
+        tg.st.PhaserPlan = {WeaponsGame::Phaser(2, 4, "--", c.amount)};
+        for (float d : QuietWalk(tg.st)) rng.Push(d);
+        FirePhasers(tg.game);
+        EXPECT_EQ(tg.host.output, std::vector<std::string>{c.line});
+    }
 }
 
 TEST(PhasersTest, TheHostilesFireFirstThenThePlanIsFired) {
