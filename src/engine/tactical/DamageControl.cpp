@@ -30,7 +30,8 @@ void DamageControl(Game& g) {
         if (cost >= s.ShipEnergy) {
             MessageBox(g, 3,
                        g.Text("COMMANDS0007") + s.NewLine + g.Text("COMMANDS0008") +
-                           Str(static_cast<long>(s.ShipEnergy)) + g.Text("COMMANDS0009"));
+                           Str(static_cast<long>(s.ShipEnergy)) +
+                           g.Text(s.ShipEnergy == 1 ? "COMMANDS0021" : "COMMANDS0009"));
             // The damage report stays the active window: the player picks the system to repair
             // first on it (the bar's activation would take the pick away).
             UpdateDamageReport(g);
@@ -54,7 +55,7 @@ void DamageControl(Game& g) {
     UpdateGeneralReport(g);
     MessageBox(g, 2,
                g.Text("COMMANDS0011") + s.NewLine + s.NewLine + g.Text("COMMANDS0012") +
-                   Str(static_cast<long>(s.ShipEnergy)) + g.Text("COMMANDS0013"));
+                   Str(static_cast<long>(s.ShipEnergy)) + g.Text(s.ShipEnergy == 1 ? "COMMANDS0022" : "COMMANDS0013"));
     g.host.FocusCommandBar();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TacticalTestSupport.h"
+#include "support/captain/HeadlessGame.h"
 
 namespace kv::test {
 namespace {
@@ -57,6 +58,33 @@ TEST_F(DamageControlTest, RepairsItselfOrRefuses) {
         EXPECT_FLOAT_EQ(g.game.st.SystemDamage[kDamageControl], c.damageAfter);
         EXPECT_EQ(g.host.notices, c.notices);
         EXPECT_EQ(g.host.questions, std::vector<std::string>{"SYS7<COMMANDS0001>\r\n<COMMANDS0002>"});
+    }
+}
+
+// The energy on board, told with a refused repair of damage control or with the damage report,
+// is named in the shipped English in the singular for one unit and in the plural for more.
+TEST(DamageControlTexts, OneUnitOfEnergyOnBoardIsNamedInTheSingular) {
+    const struct {
+        bool damageControlDown;  // its repair is asked for, and refused for want of energy
+        long energy;
+        const char* notice;
+    } cases[] = {
+        {true, 1, "There is not enough energy on board to repair damage control.\r\nEnergy on board: 1 unit."},
+        {true, 2, "There is not enough energy on board to repair damage control.\r\nEnergy on board: 2 units."},
+        {false, 1, "The damage report shows the systems under repair.\r\n\r\nEnergy on board: 1 unit."},
+        {false, 2, "The damage report shows the systems under repair.\r\n\r\nEnergy on board: 2 units."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        ScriptedRandom draws(c.damageControlDown ? std::vector<float>{0.9f} : std::vector<float>{});
+        TurnGame g(draws);
+        g.UseTexts(EnglishTexts());
+        g.st.SystemDamage[c.damageControlDown ? kDamageControl : kPhasers] = 2.5f;
+        g.st.ShipEnergy = c.energy;
+        g.host.answers = {kYes};
+        DamageControl(g.game);
+        ASSERT_FALSE(g.host.notices.empty());
+        EXPECT_EQ(g.host.notices.back(), c.notice);
     }
 }
 
