@@ -165,7 +165,7 @@ void PhaserAdd(Game& g) {
     // one brings no pick. Once the message is answered the mark goes, whether that activation
     // came or not, so that the return from the scan is never taken for it.
     if (g.UseQuietDialogs) s.FirePlanMode = 2;
-    MessageBox(g, -1, g.Text("PHA0002") + Str(room) + g.Text("PHA0003"));
+    MessageBox(g, -1, g.Text("PHA0002") + Str(room) + g.Text(room == 1 ? "PHA0037" : "PHA0003"));
     s.FirePlanMode = 0;
     s.SectorPickMode = kPhaserPick;
     g.host.ShowForm(Form::frmSRS);
@@ -209,9 +209,9 @@ void PhaserOther(Game& g) {
         if (!e) continue;
         const std::string label = EntryLabel(*e);
         const long limit = std::clamp<long>(s.ShipEnergy, 0, kOtherLimit);
-        const std::string prompt = g.Text("PHA0023") + Str(e->row) + " ," + CStr(static_cast<long long>(e->col)) + " (" +
-                                   label + ")" + nl + g.Text("PHA0024") + Str(e->amount) + nl + g.Text("PHA0025") +
-                                   Str(limit) + g.Text("PHA0026");
+        const std::string prompt = g.Text("PHA0023") + Str(e->row) + " ," + CStr(static_cast<long long>(e->col)) +
+                                   " (" + label + ")" + nl + g.Text("PHA0024") + Str(e->amount) + nl +
+                                   g.Text("PHA0025") + Str(limit) + g.Text(limit == 1 ? "PHA0038" : "PHA0026");
         Single value = static_cast<Single>(e->amount), factor = 1;
         const double chosen =
             SetupNumberDialog(g, prompt, g.Text("PhaCap"), "", value, 0, static_cast<Single>(limit), factor);

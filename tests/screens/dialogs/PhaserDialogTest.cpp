@@ -6,6 +6,7 @@
 #include "screens/dialogs/PhaserDialog.h"
 #include "screens/dialogs/TorpedoDialog.h"
 #include "support/DialogTestSupport.h"
+#include "support/captain/HeadlessGame.h"
 
 namespace kv::test {
 namespace {
@@ -187,6 +188,45 @@ TEST_F(PhaserDialogTest, OtherAmountsKeepTheLabelAndACancelKeepsTheEntry) {
     EXPECT_EQ(prompts[2], "<PHA0023> 6 ,6 (MV)\r\n<PHA0024> 2000\r\n<PHA0025> 2000<PHA0026>");
     EXPECT_EQ(s.PhaserPlanTotal, "1051");
     EXPECT_EQ(s.PhaserDialog.Selected, (std::vector<bool>{true, true, true}));
+}
+
+// In the shipped English the room left in the plan and the most energy a shot can take name one
+// target or one unit in the singular and more in the plural.
+TEST(PhaserDialogTexts, OneTargetOrOneUnitIsNamedInTheSingular) {
+    const struct {
+        bool other;  // the amount asked for a shot, else the picks asked for on the scan
+        int n;       // the room left in the plan, or the energy on board
+        const char* text;
+    } cases[] = {
+        {false, 1, "Pick up to 1 target on the short-range scan, then return to the phaser window."},
+        {false, 2, "Pick up to 2 targets on the short-range scan, then return to the phaser window."},
+        {true, 1, "Choose an amount from 0 to 1 unit."},
+        {true, 2, "Choose an amount from 0 to 2 units."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ConstantRandom rng{0.5f};
+        DialogGame tg{rng};
+        tg.UseTexts(EnglishTexts());
+        GameState& s = tg.st;
+        std::string shown;
+        if (c.other) {
+            s.PhaserPlan = {WeaponsGame::Phaser(1, 1, "--", 1)};
+            s.PhaserDialog.Selected = {true};
+            s.ShipEnergy = c.n;
+            tg.host.modal[Form::frmGetNumber] = [&] {
+                shown = tg.game.numberDialog.lblMessage;
+                return kCancel;
+            };
+            PhaserOther(tg.game);
+        } else {
+            for (int i = 0; i < kPhaserPlanSize - c.n; ++i)
+                s.PhaserPlan.push_back(WeaponsGame::Phaser(1, i + 1, "--", 1));
+            PhaserAdd(tg.game);
+            if (!tg.host.notices.empty()) shown = tg.host.notices.back();
+        }
+        EXPECT_NE(shown.find(c.text), std::string::npos) << shown;
+    }
 }
 
 TEST_F(PhaserDialogTest, AcceptKeepsThePlanForPreviousAndFires) {
