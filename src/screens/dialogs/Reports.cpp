@@ -122,7 +122,8 @@ std::string UpgradeExplanation(Game& g, int index) {
             if (s.TorpedoClass2Power < 2)
                 text += T("GREPORT0008");
             else
-                text += T("GREPORT0005") + Str(s.TorpedoStockClass2) + T("GREPORT0006") + plain(s.TorpedoClass2Power) +
+                text += T("GREPORT0005") + Str(s.TorpedoStockClass2) +
+                        T(s.TorpedoStockClass2 == 1 ? "GREPORT0014" : "GREPORT0006") + plain(s.TorpedoClass2Power) +
                         T("GREPORT0007");
             break;
         case 4:

@@ -6,6 +6,7 @@
 #include "screens/main/Panel.h"
 #include "state/DisplayData.h"
 #include "support/TurnTestSupport.h"
+#include "support/captain/HeadlessGame.h"
 
 namespace kv::test {
 namespace {
@@ -149,6 +150,27 @@ TEST(ReportWindowsTest, UpgradeExplanations) {
     EXPECT_EQ(UpgradeExplanation(tg.game, 6), "");
     UpgradeLabelClick(tg.game, 0);
     EXPECT_TRUE(tg.host.notices.empty());
+}
+
+// The class-2 torpedoes on board are named in the shipped English: one in the singular, more in
+// the plural.
+TEST(ReportWindowsTest, OneClass2TorpedoIsNamedInTheSingular) {
+    const struct {
+        Integer stock;
+        const char* text;
+    } cases[] = {
+        {1, "(2) The ship carries 1 class-2 torpedo, as strong as 3 class-1 torpedoes."},
+        {2, "(2) The ship carries 2 class-2 torpedoes, each as strong as 3 class-1 torpedoes."},
+    };
+    for (const auto& c : cases) {
+        ConstantRandom rng(0.5f);
+        TurnGame tg(rng);
+        tg.UseTexts(EnglishTexts());
+        tg.st.UpgradeTable[3] = 2;
+        tg.st.TorpedoClass2Power = 3;
+        tg.st.TorpedoStockClass2 = c.stock;
+        EXPECT_EQ(UpgradeExplanation(tg.game, 3), c.text);
+    }
 }
 
 TEST(ReportWindowsTest, DamageReportRowsAreNamedOnLoad) {
