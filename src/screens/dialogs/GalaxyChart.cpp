@@ -77,9 +77,12 @@ std::string ChartCodeExplanation(Game& g, const std::string& caption) {
         base = c2 + t(3) + c2 + t(4);
     const std::string& nl = s.NewLine;
     const std::string tab = "\t";
+    // The counts of this quadrant: one ship or one system is named in the singular.
+    const std::string& ships = c1 == "1" ? s.EnemyText : s.EnemysText;
+    const std::string systems = c3 == "1" ? t(16) : t(13);
     return t(5) + nl + t(6) + nl + t(7) + nl + s.EnemysText + t(8) + nl + t(9) + nl + t(10) + nl + t(11) + nl + t(12) +
-           nl + std::string(14, ' ') + caption + tab + c1 + " " + s.EnemysText + nl + "              | | |" + tab + base +
-           nl + "             /  |  \\" + tab + c3 + t(13) + nl + s.EnemysText + t(14) + nl + "                |" + nl +
+           nl + std::string(14, ' ') + caption + tab + c1 + " " + ships + nl + "              | | |" + tab + base + nl +
+           "             /  |  \\" + tab + c3 + systems + nl + s.EnemysText + t(14) + nl + "                |" + nl +
            t(15);
 }
 

@@ -8,6 +8,7 @@
 #include "screens/dialogs/NavWindow.h"
 #include "screens/dialogs/Pickers.h"
 #include "support/TacticalTestSupport.h"
+#include "support/captain/HeadlessGame.h"
 
 namespace kv::test {
 namespace {
@@ -115,6 +116,29 @@ TEST_F(NavAndChartTest, ChartClicksPickOrExplain) {
     EXPECT_NE(notice.find("              | | |\t1<GALAXY0003>1<GALAXY0004>\r\n"), std::string::npos);
     EXPECT_NE(notice.find("             /  |  \\\t3<GALAXY0013>\r\n"), std::string::npos);
     EXPECT_EQ(notice.rfind("<GALAXY0005>\r\n", 0), 0u);
+}
+
+// The explanation of a quadrant's code counts its ships and star systems in the shipped English:
+// one of each in the singular, more in the plural.
+TEST_F(NavAndChartTest, TheChartNamesOneShipOrOneSystemInTheSingular) {
+    tg.UseTexts(EnglishTexts());
+    const struct {
+        const char* caption;
+        const char* ships;
+        const char* systems;
+    } cases[] = {
+        {"101", "101\t1 Zarvoni\r\n", "\t1 star system\r\n"},
+        {"202", "202\t2 Zarvonis\r\n", "\t2 star systems\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        tg.host.notices.clear();
+        s.Chart.Labels[10].Caption = c.caption;
+        ChartClick(tg.game, 10);
+        ASSERT_EQ(tg.host.notices.size(), 1u);
+        EXPECT_NE(tg.host.notices[0].find(c.ships), std::string::npos) << tg.host.notices[0];
+        EXPECT_NE(tg.host.notices[0].find(c.systems), std::string::npos) << tg.host.notices[0];
+    }
 }
 
 TEST_F(NavAndChartTest, ChartExplainsTheBaseCharacter) {
