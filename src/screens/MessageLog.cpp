@@ -90,8 +90,9 @@ PrintedLog LayOutPrintedLog(const std::vector<std::string>& lines, int width, in
 std::optional<PrintedLog> PrepareLogPrint(Game& g, const std::vector<std::string>& lines, int width, int height,
                                           const std::string& date, const std::string& time) {
     const int pages = PrintedLogPages(lines.size(), height);
-    if (MessageQuery(g, -1, g.Text("OUTPUT0001") + std::to_string(pages) + g.Text("OUTPUT0002"), kYesNo) == kNo)
-        return std::nullopt;
+    const std::string question =
+        g.Text("OUTPUT0001") + std::to_string(pages) + g.Text(pages == 1 ? "OUTPUT0005" : "OUTPUT0002");
+    if (MessageQuery(g, -1, question, kYesNo) == kNo) return std::nullopt;
     return LayOutPrintedLog(lines, width, height, date, time, "Kestrava", g.Text("OUTPUT0003"), g.Text("OUTPUT0004"));
 }
 

@@ -5,6 +5,7 @@
 #include "screens/MessageLog.h"
 #include "support/SaveTestSupport.h"
 #include "support/TestGame.h"
+#include "support/captain/HeadlessGame.h"
 
 namespace kv {
 namespace {
@@ -121,6 +122,24 @@ TEST(PrepareLogPrint, AsksWithThePageCountAndNoPrintsNothing) {
     EXPECT_EQ(log->pageCount, 3);
     ASSERT_EQ(log->pages.size(), 3u);
     EXPECT_EQ(log->pages[2].back(), std::string(16, ' ') + "<OUTPUT0003>3<OUTPUT0004>3");
+}
+
+// The question names one printed page in the shipped English in the singular, more in the
+// plural.
+TEST(PrepareLogPrint, OnePageIsNamedInTheSingular) {
+    const struct {
+        size_t lines;  // 4 lines a page at 12 lines high
+        const char* question;
+    } cases[] = {{4, "The message log fills 1 printed page. Print it now?"},
+                 {5, "The message log fills 2 printed pages. Print it now?"}};
+    for (const auto& c : cases) {
+        ConstantRandom rng(0.5f);
+        test::TestGame tg(rng);
+        tg.UseTexts(test::EnglishTexts());
+        tg.host.answers = {kNo};
+        PrepareLogPrint(tg.game, std::vector<std::string>(c.lines, "line"), 60, 12, "12-10-2026", "00:51:00");
+        EXPECT_EQ(tg.host.questions, std::vector<std::string>{c.question});
+    }
 }
 
 }  // namespace
