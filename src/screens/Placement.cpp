@@ -22,20 +22,23 @@ WindowBox KeptOnScreen(WindowBox box, const WindowBox& screen) {
 WindowBox NearestFreePlace(const WindowBox& wanted, const std::vector<StandingWindow>& standing,
                            const WindowBox& screen, long nearness) {
     const WindowBox first = KeptOnScreen(wanted, screen);
-    // What a place covers: of the windows kept clear, and of the others by their weights.
+    // What a place covers: of the firm windows, of the windows kept clear, and of the others by
+    // their weights.
     auto covers = [&](const WindowBox& place) {
-        long long clear = 0, weighed = 0;
+        long long firm = 0, clear = 0, weighed = 0;
         for (const StandingWindow& s : standing) {
             const long long area = CoveredArea(place, s.box);
-            if (s.keepClear)
+            if (s.firm)
+                firm += area;
+            else if (s.keepClear)
                 clear += area * s.weight;
             else
                 weighed += area * s.weight;
         }
-        return std::pair{clear, weighed};
+        return std::tuple{firm, clear, weighed};
     };
-    const auto [firstClear, firstWeighed] = covers(first);
-    if (firstClear == 0 && firstWeighed == 0) return first;
+    const auto [firstFirm, firstClear, firstWeighed] = covers(first);
+    if (firstFirm == 0 && firstClear == 0 && firstWeighed == 0) return first;
 
     // Lefts and tops that line the window up with an edge of the screen or of a standing window.
     std::vector<long> lefts{first.left, screen.left, screen.Right() - wanted.width};
@@ -47,19 +50,19 @@ WindowBox NearestFreePlace(const WindowBox& wanted, const std::vector<StandingWi
     }
     // Free places first, then the least covering; the nearest of those, the earlier on a tie.
     // With nearness, the weight covered and the distance gone count together.
-    using Cost = std::tuple<long long, bool, long long, long long>;
-    auto cost = [nearness](long long clear, long long weighed, long long distance) {
-        return nearness > 0 ? Cost{clear, weighed > 0, weighed * nearness + distance, distance}
-                            : Cost{clear, weighed > 0, weighed, distance};
+    using Cost = std::tuple<long long, long long, bool, long long, long long>;
+    auto cost = [nearness](long long firm, long long clear, long long weighed, long long distance) {
+        return nearness > 0 ? Cost{firm, clear, weighed > 0, weighed * nearness + distance, distance}
+                            : Cost{firm, clear, weighed > 0, weighed, distance};
     };
     WindowBox best = first;
-    Cost bestCost = cost(firstClear, firstWeighed, 0);
+    Cost bestCost = cost(firstFirm, firstClear, firstWeighed, 0);
     for (long top : tops)
         for (long left : lefts) {
             const WindowBox place = KeptOnScreen({left, top, wanted.width, wanted.height}, screen);
             const long long dx = place.left - first.left, dy = place.top - first.top;
-            const auto [clear, weighed] = covers(place);
-            const Cost c = cost(clear, weighed, dx * dx + dy * dy);
+            const auto [firm, clear, weighed] = covers(place);
+            const Cost c = cost(firm, clear, weighed, dx * dx + dy * dy);
             if (c < bestCost) best = place, bestCost = c;
         }
     return best;

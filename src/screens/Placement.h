@@ -40,18 +40,20 @@ WindowBox KeptOnScreen(WindowBox box, const WindowBox& screen);
 // A window already standing on the desktop while another one's place is chosen. One kept clear
 // is covered only where no place leaves every such window clear; of the others, a place covers
 // as little as it can. Either way each window's area counts `weight` times (the windows the player
-// needs most in sight weigh most).
+// needs most in sight weigh most). A firm one is covered only where no place on the screen leaves
+// it clear, whatever else the places that do cover.
 struct StandingWindow {
     WindowBox box;
     bool keepClear = false;
     long weight = 1;
+    bool firm = false;
 };
 
 // The place of a window whose rule puts it at `wanted`: that place, kept on the screen, when it
 // covers none of the standing windows; else the free place nearest to it (each candidate lines up
 // with an edge of the screen, of a standing window or of the wanted place). Where no place is
-// free: the one that covers least of the windows kept clear, then the least weight of the others,
-// then the nearest.
+// free: the one that covers least of the firm windows, then of the windows kept clear, then the
+// least weight of the others, then the nearest.
 //
 // With `nearness`, a window that finds no free place weighs how far it goes against what it
 // covers: of the places that cover least of the windows kept clear, the one where the weight

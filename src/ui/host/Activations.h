@@ -54,6 +54,8 @@ public:
     void Want(QWidget* w);
     // True when `w` is the window the game asked for last.
     bool Wanted(const QWidget* w) const { return w && wanted_ == w; }
+    // The window the game asked for last (none when it is gone).
+    QWidget* WantedWindow() const { return wanted_; }
     // A window the game has just shown: watched until the desktop has put it on the screen.
     void WatchMapping(QWidget* w);
     // A modal window has closed: the request it held back is carried out once none is left.

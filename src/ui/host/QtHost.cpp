@@ -206,7 +206,11 @@ QtHost::QtHost(FormEntries windows)
       activations_(std::make_unique<Activations>()),
       gate_(std::make_unique<InputGate>(*this, *activations_)),
       arranger_(std::make_unique<WindowArranger>()),
-      places_(std::make_unique<WindowPlaces>(*arranger_)) {}
+      places_(std::make_unique<WindowPlaces>(*arranger_)) {
+    // The game waits for a command when no action runs and no modal window is up.
+    arranger_->WatchWaiting([this] { return !(game_ && game_->Busy()) && !QApplication::activeModalWidget(); },
+                            [this] { return activations_->WantedWindow(); });
+}
 
 void QtHost::PlaceBy(Form form, QWidget* window, std::function<QPoint()> place) {
     arranger_->Add(form, window, std::move(place));
@@ -380,16 +384,20 @@ bool QtHost::CanRun(Form owner) const {
 
 bool QtHost::Run(Form owner, const std::function<void()>& handler) {
     if (!CanRun(owner)) return false;
-    EngineAction action(*game_);
-    if (!action) return false;
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        qWarning("%s: %s", Name(owner), e.what());
-        ReportError(*game_, ErrorNumber(e), Name(owner), "<none> ");
-    } catch (...) {
-        ReportError(*game_, 5, Name(owner), "<none> ");
+    {
+        EngineAction action(*game_);
+        if (!action) return false;
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            qWarning("%s: %s", Name(owner), e.what());
+            ReportError(*game_, ErrorNumber(e), Name(owner), "<none> ");
+        } catch (...) {
+            ReportError(*game_, 5, Name(owner), "<none> ");
+        }
     }
+    // The game waits for a command again: the reports come back above the windows it raised.
+    if (!game_->Busy()) arranger_->Waiting();
     return true;
 }
 
@@ -608,6 +616,7 @@ void QtHost::ShowForm(Form form) {
         const bool shown = w->isVisible();
         w->show();
         w->raise();
+        arranger_->Raised();
         // The background never asks for the focus: a desktop draws a window that has the focus
         // and covers the whole screen over every other window. It passes on by itself a focus
         // that the desktop gives it (frmBackground).
@@ -629,6 +638,7 @@ void QtHost::ShowFormInactive(Form form) {
     w->show();
     activations_->WatchMapping(w);
     w->raise();
+    arranger_->Raised();
     w->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
     if (QWindow* handle = w->windowHandle(); handle && !quiet) handle->setProperty("_q_showWithoutActivating", {});
 }
@@ -653,7 +663,10 @@ int QtHost::ShowFormChecked(Form form) {
 }
 
 void QtHost::BringToFront(Form form) {
-    if (QWidget* w = FormWindow(form)) w->raise();
+    if (QWidget* w = FormWindow(form)) {
+        w->raise();
+        arranger_->Raised();
+    }
 }
 
 // A mask that covers nothing of the window (Qt takes an empty one for none at all: FormSkin).
@@ -696,6 +709,8 @@ void QtHost::FocusCommandBar() {
     if (!w || !w->isVisible()) return;
     if (QWidget* first = w->nextInFocusChain(); first && first != w) first->setFocus();
     activations_->Want(w);
+    // The desktop raises the window it activates.
+    arranger_->Raised();
 }
 
 void QtHost::EndProgram() {

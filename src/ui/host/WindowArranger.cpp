@@ -89,9 +89,22 @@ bool KeptClearOfReports(Form form) {
     return turn < kTurns.size() && kTurns[turn].clear;
 }
 
-// Where no place leaves all of those clear, a report covers the bar or the scan rather than
-// another report: a report's area counts a thousand times theirs.
-constexpr long kReportOverReport = 1000;
+// The upper third of a report's box.
+WindowBox ReportTop(WindowBox box) {
+    box.height /= 3;
+    return box;
+}
+
+// A report covers the command bar or the scan, which the player plays from, only where no place on
+// the desktop leaves them clear; rather than that it stands over the lower part of another report.
+// The upper third of a report (its title bar, its headings and first rows) counts a thousand times
+// the rest: a report is not lost under another.
+std::vector<StandingWindow> KeptFromReports(Form form, const WindowBox& box) {
+    if (!KeptClearOfReports(form)) return {};
+    if (!IsReport(form)) return {{box, true, 1, true}};
+    constexpr long kUpperThird = 1000;
+    return {{box, true, 1}, {ReportTop(box), true, kUpperThird}};
+}
 
 constexpr int kSettleMs = 25;
 // How long a window shown waits for its frame: a desktop without a window manager gives none.
@@ -111,6 +124,8 @@ WindowArranger::WindowArranger() : pendingFrom_(kNone) {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, [this] { Settle(); });
+    restack_.setSingleShot(true);
+    connect(&restack_, &QTimer::timeout, this, [this] { Waiting(); });
 }
 
 void WindowArranger::Add(Form form, QWidget* window, std::function<QPoint()> place) {
@@ -164,9 +179,11 @@ std::vector<StandingWindow> WindowArranger::Standing(Form form) const {
         if (IsReport(other) && !rule.window->isVisible()) continue;
         // Those placed after it in this turn's arrangement do not stand yet.
         if (TurnOf(other) > TurnOf(form) && FollowsRule(rule)) continue;
-        if (report)
-            standing.push_back({OuterBox(rule.window), KeptClearOfReports(other),
-                                IsReport(other) ? kReportOverReport : WeightOf(other)});
+        if (const std::vector<StandingWindow> kept = KeptFromReports(other, OuterBox(rule.window));
+            report && !kept.empty())
+            standing.insert(standing.end(), kept.begin(), kept.end());
+        else if (report)
+            standing.push_back({OuterBox(rule.window), false, WeightOf(other)});
         else
             standing.push_back({OuterBox(rule.window)});
     }
@@ -264,25 +281,58 @@ bool WindowArranger::Beneath(Form form) const {
 }
 
 void WindowArranger::RaiseReports(const std::vector<Form>& moved) {
-    // Not while a modal window is up: the windows raised would cover it.
-    if (QApplication::activeModalWidget()) return;
-    bool raised = false;
-    for (Form report : moved) {
-        const Rule& r = rules_.at(report);
-        if (!IsReport(report) || !r.window->isVisible()) continue;
-        for (const auto& [form, w] : rules_) {
-            if (IsReport(form) || !w.window || !w.window->isVisible()) continue;
-            if (CoveredArea(OuterBox(r.window), OuterBox(w.window)) == 0) continue;
-            r.window->raise();
-            raised = true;
-            break;
-        }
+    // Once the game waits for a command: not over a modal window that is up, which they would cover.
+    if (std::any_of(moved.begin(), moved.end(), IsReport)) {
+        Raised();
+        Waiting();
     }
-    // The window the player works in (the options, a command's dialog) stays in front of them.
-    QWidget* active = QApplication::activeWindow();
-    if (raised && active && active->isVisible() &&
-        std::none_of(rules_.begin(), rules_.end(), [active](const auto& e) { return e.second.window == active; }))
-        active->raise();
+}
+
+void WindowArranger::WatchWaiting(std::function<bool()> waits, std::function<QWidget*()> workedIn) {
+    waits_ = std::move(waits);
+    workedIn_ = std::move(workedIn);
+}
+
+// How often the reports look again whether the game waits, while it does not.
+constexpr int kRestackRetryMs = 100;
+
+void WindowArranger::Raised() {
+    restackWanted_ = true;
+    // Also when the game is back at rest without passing by Waiting (the end of start-up, a modal
+    // window closed between two actions).
+    if (!restack_.isActive()) restack_.start(0);
+}
+
+void WindowArranger::Waiting() {
+    if (!restackWanted_) return;
+    if (QApplication::activeModalWidget() || (waits_ && !waits_())) {
+        restack_.start(kRestackRetryMs);
+        return;
+    }
+    restack_.stop();
+    restackWanted_ = false;
+    RestackReports();
+}
+
+void WindowArranger::RestackReports() {
+    ++restacked_;
+    std::vector<QWidget*> reports;
+    for (const auto& [form, rule] : rules_)
+        if (IsReport(form) && rule.window && rule.window->isVisible()) reports.push_back(rule.window);
+    std::stable_sort(reports.begin(), reports.end(),
+                     [](const QWidget* a, const QWidget* b) { return OuterBox(a).top < OuterBox(b).top; });
+    // Every one, whether or not it shares room with a window now: one just shown is placed and
+    // framed only later, where it may.
+    for (QWidget* report : reports) report->raise();
+    // The window the player works in (a command's dialog, the options) stays in front of them; a
+    // game window of its own the game gives the keys to (the command bar) never stands over a
+    // report where there is room.
+    auto arranged = [this](const QWidget* w) {
+        return std::any_of(rules_.begin(), rules_.end(), [w](const auto& e) { return e.second.window == w; });
+    };
+    QWidget* keys[] = {workedIn_ ? workedIn_() : nullptr, QApplication::activeWindow()};
+    for (QWidget* w : keys)
+        if (w && w->isVisible() && !arranged(w)) w->raise();
 }
 
 void WindowArranger::PlaceSoon(size_t turn) {

@@ -66,6 +66,20 @@ public:
     // room for every window clear of the others, it is beneath the report.
     bool Beneath(Form form) const;
 
+    // ---- The reports above the game's windows whenever the game waits for a command ----------
+    // The game raises windows of its own accord (a window shown or brought forward, the command
+    // bar activated, a modal window that ends): each time, once the game waits for a command
+    // again, the report windows come back above every window of the game they share room with.
+    // `waits` tells whether the game waits for a command (no action runs, no modal window is up);
+    // `workedIn` gives the window the game last gave the keys to.
+    void WatchWaiting(std::function<bool()> waits, std::function<QWidget*()> workedIn);
+    // The game raised a window: it may stand over a report.
+    void Raised();
+    // The game waits for a command: the reports come back above what it raised meanwhile.
+    void Waiting();
+    // How many times the reports were brought back above the game's windows.
+    int Restacked() const { return restacked_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -95,11 +109,16 @@ private:
     // where it stands, not by its rule, so that the player's window moves none of those placed
     // against it (which still keep clear of the windows placed before them, as their kinds do).
     bool HeldBack(Form form) const;
-    // The report windows among those just placed or shown stand above the game windows they cover.
+    // The report windows among those just placed or shown stand above the game windows, once the
+    // game waits for a command.
     void RaiseReports(const std::vector<Form>& moved);
     // The windows a window placed in `form`'s turn stands clear of: those placed before it, and
     // those that stay where they are; the report windows only while shown.
     std::vector<StandingWindow> Standing(Form form) const;
+    // Raises the report windows, a lower one after one higher on the desktop (the lower covers a
+    // report below its upper third), then the window the player works in, so that it stays in
+    // front of them.
+    void RestackReports();
     // The windows from `turn` on wait to be placed.
     void PlaceSoon(size_t turn);
     void Settle();
@@ -110,6 +129,13 @@ private:
     size_t pendingFrom_;
     int waited_ = 0;
     int arranged_ = 0;
+    // The reports wait to come back above what the game raised; the timer looks again until the
+    // game waits for a command.
+    bool restackWanted_ = false;
+    QTimer restack_;
+    std::function<bool()> waits_;
+    std::function<QWidget*()> workedIn_;
+    int restacked_ = 0;
 };
 
 }  // namespace kv

@@ -65,8 +65,10 @@ struct Arranged : ::testing::Test {
     }
     long long Covered(Form a, Form b) { return CoveredArea(Box(a), Box(b)); }
 
-    // Every window on the desktop; no game window covers another, nor any report another report;
-    // a game window a report covers stands beneath it. With `room`, no report covers a window.
+    // Every window on the desktop; no game window covers another; no report covers the command
+    // bar or the scan, nor the upper third of another report (one lower on the desktop stands over
+    // a higher one's lower part, where nothing else fits); a game window a report covers stands
+    // beneath it. With `room`, no report covers a window.
     void ExpectClear(bool room = false) {
         SCOPED_TRACE(Boxes());
         for (Form f : kGameWindows) {
@@ -85,10 +87,15 @@ struct Arranged : ::testing::Test {
         for (Form r : kReports) {
             SCOPED_TRACE(Name(r));
             EXPECT_EQ(KeptOnScreen(Box(r), desktop), Box(r));
+            EXPECT_EQ(Covered(r, Form::frmCommands), 0) << "covers the command bar";
+            EXPECT_EQ(Covered(r, Form::frmSRS), 0) << "covers the scan";
             for (Form s : kReports) {
-                if (r != s) {
-                    EXPECT_EQ(Covered(r, s), 0) << "covers " << Name(s);
-                }
+                if (r == s || Covered(r, s) == 0) continue;
+                if (room) ADD_FAILURE() << "covers " << Name(s);
+                WindowBox upper = Box(s);
+                upper.height /= 3;
+                if (Box(r).top >= Box(s).top)
+                    EXPECT_EQ(CoveredArea(Box(r), upper), 0) << "covers the top of " << Name(s);
             }
         }
     }
@@ -168,6 +175,31 @@ TEST_F(Arranged, AtTheSmallestWideDesktopEveryReportOfANewGameStandsWholeAndUnco
     EXPECT_EQ(Box(Form::frmGeneralReport).left, damage.Right());
     EXPECT_EQ(Box(Form::frmGeneralReport).Bottom(), desktop.Bottom());
     EXPECT_EQ(Box(Form::frmZarvoniReport).Right(), desktop.Right());
+}
+
+// On a screen 800 pixels wide the windows of the game leave the reports too little room: they stand
+// whole on the desktop and cover what they must, but never the command bar or the scan, which the
+// player plays from, nor the upper third of another report.
+TEST_F(Arranged, AtEightHundredBySixHundredNoReportStandsOverTheBarOrTheScan) {
+    UseDesktop({800, 600});
+    for (int columns : {12, 6, 4}) {
+        SCOPED_TRACE(columns);
+        Layout(columns, 0);
+        StartUp();
+        SCOPED_TRACE(Boxes());
+        for (Form r : kReports) {
+            SCOPED_TRACE(Name(r));
+            EXPECT_TRUE(dg.Window(r)->isVisible());
+            EXPECT_EQ(KeptOnScreen(Box(r), desktop), Box(r));
+            EXPECT_EQ(Covered(r, Form::frmCommands), 0) << "covers the command bar";
+            EXPECT_EQ(Covered(r, Form::frmSRS), 0) << "covers the scan";
+            for (Form s : kReports) {
+                WindowBox upper = Box(s);
+                upper.height /= 3;
+                if (r != s && Box(r).top >= Box(s).top) EXPECT_EQ(CoveredArea(Box(r), upper), 0) << Name(s);
+            }
+        }
+    }
 }
 
 // The desktop's panels take a strip down the left of the screen and one along its top: the
