@@ -20,25 +20,12 @@ files="Saved Games"
 
 
 # settled TITLE: the inside of that window, once it is active and has stood still for a while.
+active_inside() { is_active "$1" && inside "$1"; }
 settled() {
-  local title=$1 now='' last='' steady=0 end=$((SECONDS + 30))
-  while [ $SECONDS -lt $end ]; do
-    alive
-    now=''
-    is_active "$title" && now=$(inside "$title")
-    if [ -n "$now" ] && [ "$now" = "$last" ]; then
-      steady=$((steady + 1))
-      if [ $steady -ge 8 ]; then
-        echo "$now"
-        return 0
-      fi
-    else
-      steady=0
-    fi
-    last=$now
-    sleep 0.1
-  done
-  fail "\"$title\" did not come up and stand still (active: \"$(active)\", inside: ${now:-none})"
+  local now
+  now=$(steady 30 8 active_inside "$1") \
+    || fail "\"$1\" did not come up and stand still (active: \"$(active)\", inside: ${now:-none})"
+  echo "$now"
 }
 
 # The desktop's free area: the screen less the desktop's own panels (the window manager gives

@@ -228,25 +228,48 @@ quit_game() {
   game_pid=''
 }
 
-# standing TITLE...: the frames of the windows of those titles ("TITLE: left top right bottom", a
-# line each), once every one is shown and none has moved for a while (the report windows come up
-# after the game windows and are placed once the window manager has framed them).
-standing() {
-  local title now last='' steady=0 end=$((SECONDS + 60))
+# steady LIMIT COUNT COMMAND...: the output of the command once it has come out the same, and not
+# empty, COUNT times in a row (it is run every 0.1 s); the last output, and failure, when it has not
+# within LIMIT seconds.
+steady() {
+  local limit=$1 count=$2 now='' last='' same=0 end
+  shift 2
+  end=$((SECONDS + limit))
   while [ $SECONDS -lt $end ]; do
     alive
-    now=$(for title in "$@"; do echo "$title: $(frame "$title")"; done)
-    if [ "$now" = "$last" ] && ! grep -q ': $' <<<"$now"; then
-      steady=$((steady + 1))
-      if [ $steady -ge 10 ]; then
+    now=$("$@")
+    if [ -n "$now" ] && [ "$now" = "$last" ]; then
+      same=$((same + 1))
+      if [ $same -ge "$count" ]; then
         echo "$now"
         return 0
       fi
     else
-      steady=0
+      same=0
     fi
     last=$now
     sleep 0.1
   done
-  fail "the windows did not come up and stand still:"$'\n'"$now"
+  echo "$now"
+  return 1
+}
+
+# frames TITLE...: the frames of the windows of those titles ("TITLE: left top right bottom", a
+# line each), or nothing while one of them is not shown.
+frames() {
+  local title f all=''
+  for title in "$@"; do
+    f=$(frame "$title") || return 0
+    all+="$title: $f"$'\n'
+  done
+  printf '%s' "$all"
+}
+
+# standing TITLE...: the frames of the windows of those titles, once every one is shown and none
+# has moved for a while (the report windows come up after the game windows and are placed once the
+# window manager has framed them).
+standing() {
+  local now
+  now=$(steady 60 10 frames "$@") || fail "the windows did not come up and stand still:"$'\n'"$now"
+  echo "$now"
 }

@@ -1,65 +1,143 @@
 #!/usr/bin/env bash
-# A first game on a desktop of 1024 × 768 with panels of its own: a strip of 64 pixels down the
-# left of the screen and one of 28 along its top, which the window manager's free area leaves out.
-# Once the windows have come up and stand still, every report window stands whole on the free
-# area, none over another, and above every game window it covers for want of room: no window
-# covers a report, so every figure of it can be read.
+# A game at skill 3 on a desktop of the given size, beside panels of its own that the window
+# manager's free area leaves out (a strip of 64 pixels down the left of the screen and one of 28
+# along its top, say). The Zarvoni starbase's notice is up as the reports come up. Once the windows
+# stand still, and again after each command the player gives (a long-range scan, which brings the
+# galaxy chart forward, a move and its end of turn, which bring the status bars and the info window
+# forward, the navigation dialog cancelled, damage control), every report stands whole on the free
+# area and no window of the game stands over any part of one, its title bar included: neither the
+# game windows nor the untitled info window. No report stands over the command bar or the scan; on
+# a screen too small for the reports to stand side by side, one lower on it may stand over another
+# one's lower part (below its upper third).
 #
-#   reports-beside-panels.sh GAME SCRATCH PANEL (see desktop.sh; PANEL: the desktop_panel program)
+#   reports-beside-panels.sh GAME SCRATCH PANEL WxH [EDGE SIZE ...]
+#   (see desktop.sh; PANEL: the desktop_panel program; EDGE SIZE: the panels, as desktop_panel takes
+#   them)
 
 . "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/desktop.sh"
 panel=$(realpath "${3:?the desktop panel program}")
+size=${4:?the screen size}
+shift 4
 desktop_tools Xvfb openbox xdotool xwininfo xprop
 desktop_home
 
-desktop_start 1024x768
-"$panel" left 64 top 28 >"$scratch/panel.log" 2>&1 &
+desktop_start "$size"
 # The free area, as the window manager gives it: left, top, width and height.
 area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/, */ /g' | cut -d' ' -f1-4; }
-panels_kept() { [ "$(area)" = "64 28 960 740" ]; }
-wait_for 30 panels_kept || fail "the panels did not take their strips: the free area is $(area)"
+if [ $# -gt 0 ]; then
+  "$panel" "$@" >"$scratch/panel.log" 2>&1 &
+  panels_kept() { [ "$(area)" != "0 0 ${size/x/ }" ]; }
+  wait_for 30 panels_kept || fail "the panels did not take their strips: the free area is $(area)"
+fi
 read -r area_x area_y area_w area_h <<<"$(area)"
 area_r=$((area_x + area_w)) area_b=$((area_y + area_h))
+echo "the free area: $area_x,$area_y to $area_r,$area_b"
 
 reports=("General Status Report" "Zarvoni Ships" "Starbase Status" "Damage Report")
-game_windows=("Message Log" "$bar" "Short Range Scan" "Library Computer" "Galactic Record" "Status" "Status Bars")
+game_windows=("Message Log" "$bar" "Short Range Scan" "Galactic Record" "Status" "Status Bars")
 
-start_game
-new_game Ann
-standing "${reports[@]}" "${game_windows[@]}" || exit 1
-
-# The windows from the bottom of the stack to its top.
-stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g')
-rank() {
-  local id i=0 want
-  want=$(printf '%d' "$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)")
-  for id in $stacking; do
-    [ "$(printf '%d' "$id")" = "$want" ] && echo $i && return
-    i=$((i + 1))
+# ---- What stands over what -------------------------------------------------------------------
+# The game's windows on the screen from the bottom of the stack to its top: "ID left top right
+# bottom TITLE" a line each (the info window has no title of its own).
+game_stack() {
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'); do
+    xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '"kestrava"' || continue
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+    echo "$id $(frame_of "$id") $(xdotool getwindowname "$id" 2>/dev/null)"
   done
-  echo -1
 }
-overlap() {
-  local l1 t1 r1 b1 l2 t2 r2 b2
-  read -r l1 t1 r1 b1 <<<"$(frame "$1")"
-  read -r l2 t2 r2 b2 <<<"$(frame "$2")"
-  [ "$l1" -lt "$r2" ] && [ "$l2" -lt "$r1" ] && [ "$t1" -lt "$b2" ] && [ "$t2" -lt "$b1" ]
+# frame_of ID: the window's frame, as frame does for a title.
+frame_of() {
+  local x y w h l r t b
+  read -r x y w h <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                                                 /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')"
+  IFS=', ' read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+  echo "$((x - ${l:-0})) $((y - ${t:-0})) $((x + w + ${r:-0})) $((y + h + ${b:-0}))"
+}
+is_report() { local r; for r in "${reports[@]}"; do [ "$1" = "$r" ] && return 0; done; return 1; }
+shares() { [ "$1" -lt "$7" ] && [ "$5" -lt "$3" ] && [ "$2" -lt "$8" ] && [ "$6" -lt "$4" ]; }
+
+# check WHEN: the reports stand whole on the free area, clear of the command bar and the scan, and
+# no window of the game stands over one but a lower report over another one's lower part, where
+# the screen leaves no room (none at all at 1024 pixels wide and more).
+check() {
+  local when=$1 stack i j ids=() boxes=() names=() l t r b l2 t2 r2 b2
+  stack=$(game_stack)
+  while read -r id l t r b name; do
+    ids+=("$id") boxes+=("$l $t $r $b") names+=("$name")
+  done <<<"$stack"
+  for i in "${!ids[@]}"; do
+    is_report "${names[i]}" || continue
+    read -r l t r b <<<"${boxes[i]}"
+    if [ "$l" -lt $area_x ] || [ "$t" -lt $area_y ] || [ "$r" -gt $area_r ] || [ "$b" -gt $area_b ]; then
+      fail "$when: \"${names[i]}\" stands at $l,$t to $r,$b: not whole on the free area"
+    fi
+    for j in "${!ids[@]}"; do
+      [ "$j" = "$i" ] && continue
+      read -r l2 t2 r2 b2 <<<"${boxes[j]}"
+      shares $l $t $r $b $l2 $t2 $r2 $b2 || continue
+      if [ "${names[j]}" = "$bar" ] || [ "${names[j]}" = "Short Range Scan" ]; then
+        fail "$when: \"${names[i]}\" stands over \"${names[j]}\""
+      fi
+      [ "$j" -gt "$i" ] || continue
+      if is_report "${names[j]}" && [ "$area_w" -le 800 ] && [ "$t2" -ge $((t + (b - t) / 3)) ]; then
+        echo "$when: \"${names[j]}\" stands over the lower part of \"${names[i]}\""
+        continue
+      fi
+      fail "$when: \"${names[j]:-the info window}\" ($l2,$t2 to $r2,$b2) stands over \"${names[i]}\"" \
+        "($l,$t to $r,$b)"$'\n'"$stack"
+    done
+  done
+  echo "ok: $when: every report stands whole and uncovered"
 }
 
-for report in "${reports[@]}"; do
-  read -r left top right bottom <<<"$(frame "$report")"
-  if [ "$left" -lt $area_x ] || [ "$top" -lt $area_y ] || [ "$right" -gt $area_r ] || [ "$bottom" -gt $area_b ]; then
-    fail "\"$report\" stands at $left,$top to $right,$bottom: not whole on the free area $area_x,$area_y to" \
-      "$area_r,$area_b"
+# A long-range scan charts what it found; a second one in the same turn only says so.
+console="Solar System Control Panel"
+at_rest() { is_active "$bar" || is_active "$console"; }
+# after WHEN: the game is back waiting for a command (a move that ends in a solar system is taken
+# out of it again), the windows stand still: then check.
+after() {
+  wait_for 60 at_rest || settle "$bar" "$1"
+  if is_active "$console"; then
+    key alt+x
   fi
-  for other in "${reports[@]}"; do
-    [ "$other" != "$report" ] && overlap "$report" "$other" && fail "\"$report\" and \"$other\" cover each other"
-  done
-  for window in "${game_windows[@]}"; do
-    overlap "$report" "$window" || continue
-    [ "$(rank "$report")" -gt "$(rank "$window")" ] || fail "\"$window\" covers \"$report\""
-    echo "for want of room \"$window\" stands beneath \"$report\""
-  done
-done
+  settle "$bar" "$1"
+  standing "${reports[@]}" "${game_windows[@]}" >/dev/null || exit 1
+  check "$1"
+}
 
-echo "passed: beside the desktop's panels every report of a first game stands whole and uncovered"
+# ---- A game at skill 3 -----------------------------------------------------------------------
+start_game
+xdotool key ctrl+a
+xdotool type --delay 30 Ann
+# The skill bar is the next stop of Tab after the name; up is a higher skill.
+key Tab Up Up
+popup alt+g || fail "alt+g did not open the main menu's Game menu"
+key n
+settle "$bar"
+[ "$answered" -ge 1 ] || fail "no notice was up as the game began (skill 3 locates the Zarvoni starbase)"
+standing "${reports[@]}" "${game_windows[@]}" || exit 1
+check "the game's start"
+
+key 3
+after "a long-range scan"
+key 1
+settle "Navigation" "1, the navigation dialog"
+key ctrl+a
+xdotool type 5
+key Tab Tab ctrl+a
+xdotool type 1
+key Return
+after "a move"
+key 3
+after "a long-range scan after the move"
+key 1
+settle "Navigation" "1, the navigation dialog"
+key Escape
+after "the navigation dialog cancelled"
+key 7
+after "damage control"
+
+echo "passed: at $size beside the panels ($*) every report stood whole and uncovered at the start and after" \
+  "each command"
