@@ -150,9 +150,8 @@ QPoint frmGalaxy::RulePlace() const {
     // Directly above the status lamps: their window when it is made, else where it stands (the
     // bottom of the screen, two rows of 600 twips).
     const QWidget* status = host_.FormWindow(Form::frmStatus);
-    const int statusTop = status ? status->frameGeometry().top() : area.bottom() + 1 - 1200 / kTwips;
-    const int height = frameGeometry().height();
-    return {area.left(), statusTop - height};
+    const long statusTop = status ? OuterBox(status).top : area.bottom() + 1 - 1200 / kTwips;
+    return {area.left(), static_cast<int>(statusTop - OuterBox(this).height)};
 }
 
 void frmGalaxy::ShowChart() {
