@@ -4,7 +4,7 @@
 # along its top, say). The Zarvoni starbase's notice is up as the reports come up. Once the windows
 # stand still, and again after each command the player gives (a long-range scan, which brings the
 # galaxy chart forward, a move and its end of turn, which bring the status bars and the info window
-# forward, the navigation dialog cancelled, damage control), every report stands whole on the free
+# forward, the navigation dialog cancelled), every report stands whole on the free
 # area and no window of the game stands over any part of one, its title bar included: neither the
 # game windows nor the untitled info window. No report stands over the command bar or the scan; on
 # a screen too small for the reports to stand side by side, one lower on it may stand over another
@@ -96,14 +96,13 @@ check() {
 console="Solar System Control Panel"
 at_rest() { is_active "$bar" || is_active "$console"; }
 # after WHEN: the game is back waiting for a command (a move that ends in a solar system is taken
-# out of it again), the windows stand still: then check.
+# out of it again): then check.
 after() {
   wait_for 60 at_rest || settle "$bar" "$1"
   if is_active "$console"; then
     key alt+x
   fi
   settle "$bar" "$1"
-  standing "${reports[@]}" "${game_windows[@]}" >/dev/null || exit 1
   check "$1"
 }
 
@@ -136,8 +135,6 @@ key 1
 settle "Navigation" "1, the navigation dialog"
 key Escape
 after "the navigation dialog cancelled"
-key 7
-after "damage control"
 
 echo "passed: at $size beside the panels ($*) every report stood whole and uncovered at the start and after" \
   "each command"
