@@ -537,6 +537,8 @@ void frmSSControl::Form_Activate() {
 void frmSSControl::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
+    // Whole on the desktop as it stands now, whose free area may have changed since the last visit.
+    KeepOnDesktop();
     // Every visit starts with the keys resting on the star, as after a command, wherever they
     // were left at the visit before.
     RestKeys();

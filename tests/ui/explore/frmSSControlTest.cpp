@@ -892,6 +892,23 @@ TEST(frmSSControl, BesideADockEveryControlStandsWholeOnTheFreeArea) {
     }
 }
 
+// A dock that comes up after the console was made: the next visit's console stands on the free
+// area that is left, the same width as before.
+TEST(frmSSControl, AVisitAfterADockCameUpStandsBesideIt) {
+    struct Desktop {
+        Desktop() { UseDesktopArea(QRect(0, 0, 960, 768)); }
+        ~Desktop() { UseDesktopArea({}); }
+    } desktop;
+    ConsoleDesk t;
+    t.dg.host.LoadForm(Form::frmSSControl);
+    frmSSControl& made = *t.dg.Window<frmSSControl>(Form::frmSSControl);
+    ASSERT_EQ(made.x(), 0);
+    UseDesktopArea(QRect(64, 0, 960, 768));
+    frmSSControl& w = t.Open();
+    EXPECT_EQ(w.x(), 64);
+    EXPECT_EQ(w.width(), 960);
+}
+
 // ---- Notes, focus and labels ----------------------------------------------------------------------
 
 TEST(frmSSControl, NotesOfAccentedLettersHoldTwoHundredLettersToo) {
