@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/Strings.h"
+#include "state/ConsoleState.h"
 #include "state/Numeric.h"
+#include "state/Options.h"
 
 namespace kv {
 
@@ -206,6 +208,28 @@ ConsoleBox CentredOnDesktop(long width, long height, const ConsoleBox& desktop) 
     return KeptOnDesktop(
         {desktop.left + (desktop.width - width) / 2, desktop.top + (desktop.height - height) / 2, width, height},
         desktop);
+}
+
+ConsoleColumns ConsoleColumnsFor(long freeWidth, int commandsLeast) {
+    constexpr int kSystemLeft = 8, kSystemWidth = static_cast<int>(kSystemPictureSize / kTwipsPerPixel);
+    constexpr int kDrawWidth = 200, kFullGap = 12, kFullInfo = 240, kFullCommands = 132;
+    const int commandsLeastWidth = std::clamp(commandsLeast, 0, kFullCommands);
+    long excess = std::max(0L, kConsoleFullWidth - freeWidth);
+    // Taken from the three gaps alike (rounded up), then the commands, then the panel.
+    const int fromGaps = static_cast<int>(std::min<long>(kFullGap - kConsoleLeastGap, (excess + 2) / 3));
+    excess = std::max(0L, excess - 3L * fromGaps);
+    const int fromCommands = static_cast<int>(std::min<long>(kFullCommands - commandsLeastWidth, excess));
+    excess -= fromCommands;
+    const int fromInfo = static_cast<int>(std::min<long>(kFullInfo - kInfoLeastWidth, excess));
+
+    ConsoleColumns c;
+    c.gap = kFullGap - fromGaps;
+    c.drawLeft = kSystemLeft + kSystemWidth + c.gap;
+    c.infoLeft = c.drawLeft + kDrawWidth + c.gap;
+    c.infoWidth = kFullInfo - fromInfo;
+    c.commandLeft = c.infoLeft + c.infoWidth + c.gap;
+    c.commandWidth = kFullCommands - fromCommands;
+    return c;
 }
 
 std::string ShortenedToFit(const std::string& text, const std::function<bool(const std::string&)>& fits) {

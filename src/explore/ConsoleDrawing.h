@@ -108,6 +108,33 @@ ConsoleBox KeptOnDesktop(ConsoleBox box, const ConsoleBox& desktop);
 // The console centred on the desktop at its own size, and kept on it.
 ConsoleBox CentredOnDesktop(long width, long height, const ConsoleBox& desktop);
 
+// The console's columns across its width (pixels): the system view at the left edge, the close-up
+// (picDraw) beside it, the information panel and the commands at the right, with a gap between
+// each two. The panels below them (notes, message, map and actions) span the same columns.
+struct ConsoleColumns {
+    int gap = 12;
+    int drawLeft = 0;
+    int infoLeft = 0, infoWidth = 0;
+    int commandLeft = 0, commandWidth = 0;
+    // The console's width: a margin of 4 (60 twips) right of the commands.
+    int Width() const { return commandLeft + commandWidth + kConsoleRightMargin; }
+    bool operator==(const ConsoleColumns&) const = default;
+
+    static constexpr int kConsoleRightMargin = 4;
+};
+// The console's width where the desktop has room for it; the least its system view, close-up,
+// information panel and gaps take.
+inline constexpr int kConsoleFullWidth = 1020;
+inline constexpr int kInfoLeastWidth = 200;
+inline constexpr int kConsoleLeastGap = 8;
+// The columns for a desktop `freeWidth` pixels wide, the command buttons needing `commandsLeast`
+// for their captions. The console keeps its full width where that fits. On a narrower desktop (a
+// 1024 screen beside a dock) it gives up as much as it must, in this order: the gaps down to 8,
+// the commands down to what their captions need, the information panel down to 200, whose texts
+// wrap onto more lines. Narrower than all that, the console keeps its least width and stands
+// with its left part on the desktop (KeptOnDesktop).
+ConsoleColumns ConsoleColumnsFor(long freeWidth, int commandsLeast);
+
 // A label's text shortened to fit: the text itself when it fits, else shortened one character
 // at a time until it fits with "... " behind it, then trimmed and ended with "...".
 std::string ShortenedToFit(const std::string& text, const std::function<bool(const std::string&)>& fits);

@@ -12,10 +12,12 @@ namespace kv {
 // open, or a hide that so far only emptied the window's region.
 enum class BackgroundTag { None, Show, Hide };
 
-// Where a line of the show stands on the window (pixels; set when the show is set up).
+// Where a line of the show stands on the window (pixels; set when the show is set up), and the
+// lines it is printed in there (none: its caption's own, split at the line separator).
 struct CaptionPlace {
     int left = 0;
     int top = 0;
+    std::vector<std::string> lines;
 };
 
 // The state one show keeps between two ticks of its timer.

@@ -37,19 +37,6 @@ game_pid=$!
 # ---- What the player sees --------------------------------------------------------------------
 bar="Commands"
 
-# press KEY TEST...: presses KEY until the test (a command) passes. The game drops the keys
-# that come while it is still busy with the action before, as it drops the player's: a key
-# whose effect does not come is pressed again. Only for keys that a second press does not undo.
-press() {
-  local k=$1 try
-  shift
-  for try in 1 2 3 4; do
-    key "$k"
-    wait_for 6 "$@" && return 0
-  done
-  return 1
-}
-
 # toggle KEY TEST...: presses KEY, a key that shows a window or hides it again (2, 8), once, and
 # waits for the test to pass. Pressed again because a slow machine had not shown its effect yet,
 # it would undo it. The steps before wait until the game is at rest with the bar active, so the
@@ -155,18 +142,6 @@ settle "Navigation" "1, the navigation dialog"
 key Escape
 settle "$bar" "the navigation dialog cancelled"
 hidden "Navigation" || fail "Escape left the navigation dialog shown"
-
-# order COURSE WARP: a navigation order. The course box has the focus when the dialog opens; the
-# warp box is two stops of Tab further on, past the warp bar.
-order() {
-  press 1 is_active "Navigation"
-  settle "Navigation" "1, the navigation dialog"
-  key ctrl+a
-  xdotool type "$1"
-  key Tab Tab ctrl+a
-  xdotool type "$2"
-  key Return
-}
 
 # A move to the west at warp 1: one quadrant, to the same sector of quadrant 4, 3.
 order 5 1

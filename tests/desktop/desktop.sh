@@ -212,6 +212,31 @@ new_game() {
   settle "$bar"
 }
 
+# press KEY TEST...: presses KEY until the test (a command) passes. The game drops the keys
+# that come while it is still busy with the action before, as it drops the player's: a key
+# whose effect does not come is pressed again. Only for keys that a second press does not undo.
+press() {
+  local k=$1 try
+  shift
+  for try in 1 2 3 4; do
+    key "$k"
+    wait_for 6 "$@" && return 0
+  done
+  return 1
+}
+
+# order COURSE WARP: a navigation order. The course box has the focus when the dialog opens; the
+# warp box is two stops of Tab further on, past the warp bar.
+order() {
+  press 1 is_active "Navigation"
+  settle "Navigation" "1, the navigation dialog"
+  key ctrl+a
+  xdotool type "$1"
+  key Tab Tab ctrl+a
+  xdotool type "$2"
+  key Return
+}
+
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 ended_or_asked() { ended || [[ $(active) =~ $notice_re ]]; }
 

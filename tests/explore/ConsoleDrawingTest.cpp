@@ -243,6 +243,30 @@ TEST(ConsoleDrawingTest, TheConsoleStandsCentredAndWholeOnTheDesktop) {
     EXPECT_EQ(KeptOnDesktop({-50, -10, 1020, 726}, desktop), (ConsoleBox{0, 0, 1020, 726}));
 }
 
+// Where the desktop has room the console keeps its full width; beside a dock it gives up its gaps,
+// then the commands' width down to what their captions need, then the information panel's; and
+// below its least it stays at its least.
+TEST(ConsoleDrawingTest, TheConsoleNarrowsToTheDesktopAsFarAsItsColumnsGo) {
+    const struct {
+        const char* what;
+        long freeWidth;
+        int commandsLeast;
+        ConsoleColumns at;
+    } cases[] = {
+        {"room to spare", 1280, 102, {12, 420, 632, 240, 884, 132}},
+        {"room exactly", 1020, 102, {12, 420, 632, 240, 884, 132}},
+        {"a little short: the gaps give", 1017, 102, {11, 419, 630, 240, 881, 132}},
+        {"1024 beside a 64 px dock", 960, 102, {8, 416, 624, 222, 854, 102}},
+        {"captions that take the commands' full width", 960, 140, {8, 416, 624, 200, 832, 132}},
+        {"800 wide: the least", 800, 102, {8, 416, 624, 200, 832, 102}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ConsoleColumnsFor(c.freeWidth, c.commandsLeast), c.at) << c.what;
+    EXPECT_EQ(ConsoleColumnsFor(1280, 102).Width(), kConsoleFullWidth);
+    EXPECT_EQ(ConsoleColumnsFor(1017, 102).Width(), 1017);
+    EXPECT_EQ(ConsoleColumnsFor(960, 102).Width(), 960);
+    EXPECT_EQ(ConsoleColumnsFor(800, 102).Width(), 938);
+}
+
 TEST(ConsoleDrawingTest, ALabelTooNarrowForItsTextShowsItShortened) {
     // A label that fits `room` characters.
     auto upTo = [](size_t room) { return [room](const std::string& t) { return CharCount(t) <= room; }; };

@@ -28,6 +28,35 @@ std::vector<std::string> SplitLines(const std::string& caption, const std::strin
     return lines;
 }
 
+// A line broken word by word into lines no wider than `room`: a word that does not fit beside
+// the ones before starts the next line. The blanks at a break go with it; every word stays, and
+// one too wide by itself stands alone.
+std::vector<std::string> WordLines(const std::string& line, const std::function<int(const std::string&)>& across,
+                                   int room) {
+    std::vector<std::string> lines;
+    std::string now;
+    bool begun = false;
+    for (size_t from = 0; from <= line.size();) {
+        size_t blank = line.find(' ', from);
+        if (blank == std::string::npos) blank = line.size();
+        const std::string word = line.substr(from, blank - from);
+        from = blank + 1;
+        if (!begun) {
+            now = word;
+            begun = !word.empty();
+        } else if (across(now + " " + word) <= room) {
+            now += " " + word;
+        } else {
+            while (!now.empty() && now.back() == ' ') now.pop_back();
+            lines.push_back(now);
+            now = word;
+            begun = !word.empty();
+        }
+    }
+    if (begun || lines.empty()) lines.push_back(now);
+    return lines;
+}
+
 // Grey: every line centred on the window. Red: each centred across and placed down the window by
 // its index, the line of the highest index centred on the bottom edge.
 void PlaceLines(CaptionShowState& show, CaptionShowKind kind, const CaptionGeometry& window, size_t count) {
@@ -35,6 +64,7 @@ void PlaceLines(CaptionShowState& show, CaptionShowKind kind, const CaptionGeome
     for (size_t i = 0; i < count; ++i) {
         const CaptionLabelSize size = i < window.labels.size() ? window.labels[i] : CaptionLabelSize{};
         CaptionPlace& at = show.places[i];
+        at.lines = size.lines;
         at.left = Nearest((window.width - size.width) / 2.0);
         if (kind == CaptionShowKind::Grey)
             at.top = Nearest((window.height - size.height) / 2.0);
@@ -56,6 +86,7 @@ CaptionPrint PrintFadedCaption(Game& g, CaptionShowState& show, CaptionShowKind 
     if (index < show.places.size()) {
         p.left = show.places[index].left;
         p.top = show.places[index].top;
+        if (!show.places[index].lines.empty()) p.lines = show.places[index].lines;
     }
     p.level = show.ShowLevel;
     const long level = show.ShowLevel;
@@ -84,6 +115,30 @@ void EndShow(Game& g, CaptionShowKind kind, CaptionTick& tick) {
 }
 
 }  // namespace
+
+std::vector<std::string> WrapCaption(const std::string& caption, const std::string& newLine,
+                                     const std::function<int(const std::string&)>& across, int room) {
+    std::vector<std::string> wrapped;
+    for (const std::string& line : SplitLines(caption, newLine.empty() ? "\r\n" : newLine)) {
+        if (across(line) <= room) {
+            wrapped.push_back(line);
+            continue;
+        }
+        // As few lines as `room` lets it have, each as even as they go: the narrowest room that
+        // keeps the count.
+        const size_t count = WordLines(line, across, room).size();
+        int narrowest = 1, widest = room;
+        while (narrowest < widest) {
+            const int middle = narrowest + (widest - narrowest) / 2;
+            if (WordLines(line, across, middle).size() <= count)
+                widest = middle;
+            else
+                narrowest = middle + 1;
+        }
+        for (std::string& l : WordLines(line, across, widest)) wrapped.push_back(std::move(l));
+    }
+    return wrapped;
+}
 
 double CaptionFontSize(int screenWidthPixels) { return 24.0 * screenWidthPixels / 1024.0; }
 
@@ -146,7 +201,10 @@ CaptionTick CaptionShowTick(Game& g, CaptionShowKind kind, const CaptionGeometry
     // The end of a fade: a hold after fading in (longer for a caption of several lines), a dark
     // pause after fading out.
     const bool fadedIn = show.ShowStep > 0;
-    const bool severalLines = lines[static_cast<size_t>(show.ShowIndex)].find(g.st.NewLine) != std::string::npos;
+    // A caption the window wraps is read as one of several lines.
+    const auto index = static_cast<size_t>(show.ShowIndex);
+    const bool severalLines = lines[index].find(g.st.NewLine) != std::string::npos ||
+                              (index < show.places.size() && show.places[index].lines.size() > 1);
     show.ShowWait = static_cast<Integer>(show.ShowStep * 10 + 20 + (fadedIn && severalLines ? 20 : 0));
     show.ShowStep = static_cast<Integer>(-show.ShowStep);
     if (fadedIn) return tick;

@@ -4,6 +4,7 @@
 // centres every line and can be stopped by a click or Escape; the red show (tmrNoMorv) stacks
 // its lines down the window and starts after a delay. The window calls CaptionShowTick on each
 // tick of the show's timer and draws what it returns.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,10 +16,12 @@ namespace kv {
 enum class CaptionShowKind { Grey, Red };
 
 // The window and its lines as the window measures them (pixels): the size of each element of
-// lblScroll in the show's font (widest line by all its lines' height).
+// lblScroll in the show's font (widest line by all its lines' height), and the lines it prints
+// the caption in (WrapCaption; none: split at the line separator alone).
 struct CaptionLabelSize {
     int width = 0;
     int height = 0;
+    std::vector<std::string> lines;
 };
 struct CaptionGeometry {
     int width = 0;
@@ -47,6 +50,13 @@ struct CaptionTick {
     bool ended = false;
     int interval = kCaptionTickMs;
 };
+
+// A caption's lines as the show prints them on a window: split at the line separator `newLine`,
+// and each line wider than `room` (`across` measures a text) wrapped at its blanks onto as few
+// lines as it takes, made as even as they go. The blanks a line is broken at go, every word
+// stays; a word too wide by itself stands alone on its line.
+std::vector<std::string> WrapCaption(const std::string& caption, const std::string& newLine,
+                                     const std::function<int(const std::string&)>& across, int room);
 
 // The font size of the show (points): 24 on a screen 1024 pixels wide, in proportion otherwise.
 double CaptionFontSize(int screenWidthPixels);

@@ -33,9 +33,10 @@ namespace {
 
 // ---- Layout (pixels) ----------------------------------------------------------------------------
 constexpr int kSystemLeft = 8, kSystemTop = 26, kSystemSide = kSystemPictureSize / kTwipsPerPixel;
-constexpr int kDrawLeft = 420, kDrawTop = 26, kDrawWidth = 200, kDrawHeight = 200;
-constexpr int kInfoLeft = 632, kInfoWidth = 240;
-constexpr int kCommandLeft = 884, kCommandWidth = 132, kCommandStep = 28;
+// Across the console the columns stand as ConsoleColumnsFor gives them (LayOut); down it, here.
+constexpr int kDrawTop = 26, kDrawWidth = 200, kDrawHeight = 200;
+constexpr int kCommandTop = 26, kCommandStep = 28, kCommandHeight = 26;
+constexpr int kRecordTop = 328, kResetTop = 358;
 constexpr int kMessageTop = 452;
 constexpr int kMapTop = 552;
 constexpr int kMapPanelW = kMapPanelWidth / kTwipsPerPixel, kMapPanelH = kMapPanelHeight / kTwipsPerPixel;
@@ -221,10 +222,9 @@ void frmSSControl::cmdReset_Click() { kv::cmdReset_Click(g_); }
 void frmSSControl::cmdIgnore_Click() { kv::cmdIgnore_Click(g_); }
 void frmSSControl::cmdRespond_Click() { kv::cmdRespond_Click(g_); }
 
-QPushButton* frmSSControl::Command(const char* name, const char* key, int y, void (frmSSControl::*handler)()) {
+QPushButton* frmSSControl::Command(const char* name, const char* key, void (frmSSControl::*handler)()) {
     auto* b = new QPushButton(Q(g_.Text(key)), this);
     b->setObjectName(name);
-    b->setGeometry(kCommandLeft, y, kCommandWidth, 26);
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, host_.Handler(Form::frmSSControl, [this, handler] {
         (this->*handler)();
@@ -314,69 +314,67 @@ void frmSSControl::Build() {
     // ---- The information panel --------------------------------------------------------------
     picDraw = new PictureBox(this);
     picDraw->setObjectName("picDraw");
-    picDraw->setGeometry(kDrawLeft, kDrawTop, kDrawWidth, kDrawHeight);
     picDraw->setPalette(black);
-    lblScanning = MakeLabel(this, "lblScanning", QRect(kDrawLeft, kDrawTop + kDrawHeight / 2 - 10, kDrawWidth, 20));
+    lblScanning = MakeLabel(this, "lblScanning", QRect());
     lblScanning->setText(QStringLiteral("Scanning . . ."));
     lblScanning->setAlignment(Qt::AlignCenter);
     lblScanning->hide();
-    AVI = MakeLabel(this, "AVI", picDraw->geometry());
+    AVI = MakeLabel(this, "AVI", QRect());
     AVI->setAlignment(Qt::AlignCenter);
     AVI->setStyleSheet(QStringLiteral("background: black;"));
     AVI->hide();
-    lblM0Title = MakeLabel(this, "lblM0Title", QRect(kInfoLeft, 26, kInfoWidth, 18), true);
-    lblM0Text = MakeLabel(this, "lblM0Text", QRect(kInfoLeft, 44, kInfoWidth, 36), true);
-    lblM1Title = MakeLabel(this, "lblM1Title", QRect(kInfoLeft, 84, kInfoWidth, 18), true);
-    lblM1Text = MakeLabel(this, "lblM1Text", QRect(kInfoLeft, 102, kInfoWidth, 54), true);
-    lblM2Title = MakeLabel(this, "lblM2Title", QRect(kInfoLeft, 160, kInfoWidth, 18), true);
-    lblM2Text = MakeLabel(this, "lblM2Text", QRect(kInfoLeft, 178, kInfoWidth, 48), true);
-    pnlM0Title = MakeLabel(this, "pnlM0Title", lblM0Title->geometry());
-    pnlM0Text = MakeLabel(this, "pnlM0Text", lblM0Text->geometry());
-    plblM0Title = MakeLabel(pnlM0Title, "plblM0Title", QRect(QPoint(0, 0), lblM0Title->size()), true);
-    plblM0Text = MakeLabel(pnlM0Text, "plblM0Text", QRect(QPoint(0, 0), lblM0Text->size()), true);
+    lblM0Title = MakeLabel(this, "lblM0Title", QRect(), true);
+    lblM0Text = MakeLabel(this, "lblM0Text", QRect(), true);
+    lblM1Title = MakeLabel(this, "lblM1Title", QRect(), true);
+    lblM1Text = MakeLabel(this, "lblM1Text", QRect(), true);
+    lblM2Title = MakeLabel(this, "lblM2Title", QRect(), true);
+    lblM2Text = MakeLabel(this, "lblM2Text", QRect(), true);
+    pnlM0Title = MakeLabel(this, "pnlM0Title", QRect());
+    pnlM0Text = MakeLabel(this, "pnlM0Text", QRect());
+    plblM0Title = MakeLabel(pnlM0Title, "plblM0Title", QRect(), true);
+    plblM0Text = MakeLabel(pnlM0Text, "plblM0Text", QRect(), true);
     pnlM0Title->hide();
     pnlM0Text->hide();
-    shpNoHS = MakeLabel(this, "shpNoHS", QRect(kInfoLeft - 10, 30, 8, 8));
+    shpNoHS = MakeLabel(this, "shpNoHS", QRect());
     shpNoHS->setStyleSheet(QStringLiteral("background: #ff3030; border-radius: 4px;"));
     shpNoHS->setToolTip(QStringLiteral("!"));
     shpNoHS->hide();
-    lblLib = MakeLabel(this, "lblLib", QRect(kDrawLeft, 232, kInfoLeft + kInfoWidth - kDrawLeft, 50), true);
-    pnlOrbiting = MakeLabel(this, "pnlOrbiting", QRect(kDrawLeft, 286, kInfoLeft + kInfoWidth - kDrawLeft, 20));
+    lblLib = MakeLabel(this, "lblLib", QRect(), true);
+    pnlOrbiting = MakeLabel(this, "pnlOrbiting", QRect());
     pnlOrbiting->hide();
 
     // ---- Commands and notes -------------------------------------------------------------------
-    lblCommands = MakeLabel(this, "lblCommands", QRect(kCommandLeft, 6, kCommandWidth, 18));
+    lblCommands = MakeLabel(this, "lblCommands", QRect());
     lblCommands->setText(Q(g_.Text("SSCCom")));
-    int y = 26;
-    cmdEnterOrbit = Command("cmdEnterOrbit", "SSCOrbit", y, &frmSSControl::cmdEnterOrbit_Click);
-    cmdLeaveOrbit = Command("cmdLeaveOrbit", "SSCLeave", y += kCommandStep, &frmSSControl::cmdLeaveOrbit_Click);
-    cmdHail = Command("cmdHail", "SSCHail", y += kCommandStep, &frmSSControl::cmdHail_Click);
-    cmdBeam = Command("cmdBeam", "SSCBeam", y += kCommandStep, &frmSSControl::cmdBeam_Click);
-    cmdEnergy = Command("cmdEnergy", "SSCEnergy", y += kCommandStep, &frmSSControl::cmdEnergy_Click);
-    cmdPhaser = Command("cmdPhaser", "SSCPhaser", y += kCommandStep, &frmSSControl::cmdPhaser_Click);
-    cmdPhoton = Command("cmdPhoton", "SSCPhoton", y += kCommandStep, &frmSSControl::cmdPhoton_Click);
-    cmdShields = Command("cmdShields", "SSCShields", y += kCommandStep, &frmSSControl::cmdShields_Click);
-    cmdExit = Command("cmdExit", "SSCExit", y += kCommandStep, &frmSSControl::cmdExit_Click);
+    commands_ = {
+        cmdEnterOrbit = Command("cmdEnterOrbit", "SSCOrbit", &frmSSControl::cmdEnterOrbit_Click),
+        cmdLeaveOrbit = Command("cmdLeaveOrbit", "SSCLeave", &frmSSControl::cmdLeaveOrbit_Click),
+        cmdHail = Command("cmdHail", "SSCHail", &frmSSControl::cmdHail_Click),
+        cmdBeam = Command("cmdBeam", "SSCBeam", &frmSSControl::cmdBeam_Click),
+        cmdEnergy = Command("cmdEnergy", "SSCEnergy", &frmSSControl::cmdEnergy_Click),
+        cmdPhaser = Command("cmdPhaser", "SSCPhaser", &frmSSControl::cmdPhaser_Click),
+        cmdPhoton = Command("cmdPhoton", "SSCPhoton", &frmSSControl::cmdPhoton_Click),
+        cmdShields = Command("cmdShields", "SSCShields", &frmSSControl::cmdShields_Click),
+        cmdExit = Command("cmdExit", "SSCExit", &frmSSControl::cmdExit_Click),
+    };
 
-    lblSystemNotes = MakeLabel(this, "lblSystemNotes", QRect(kDrawLeft, 310, 460, 16));
+    lblSystemNotes = MakeLabel(this, "lblSystemNotes", QRect());
     lblSystemNotes->setText(Q(g_.Text("SSCNotes")));
     txtNotes = new NotesBox(this, [this](const QString& text) { txtNotes_Paste(text); });
     txtNotes->setObjectName("txtNotes");
-    txtNotes->setGeometry(kDrawLeft, 328, kInfoLeft + kInfoWidth - kDrawLeft, 86);
     txtNotes->installEventFilter(this);
     connect(txtNotes, &QPlainTextEdit::textChanged, this, [this] { txtNotes_Change(); });
-    cmdRecord = Command("cmdRecord", "SSCRecord", 328, &frmSSControl::cmdRecord_Click);
-    cmdReset = Command("cmdReset", "SSCReset", 358, &frmSSControl::cmdReset_Click);
+    cmdRecord = Command("cmdRecord", "SSCRecord", &frmSSControl::cmdRecord_Click);
+    cmdReset = Command("cmdReset", "SSCReset", &frmSSControl::cmdReset_Click);
 
     // ---- The message panel ---------------------------------------------------------------------
     pnlMessage = new QFrame(this);
     pnlMessage->setObjectName("pnlMessage");
-    pnlMessage->setGeometry(kSystemLeft, kMessageTop, kCommandLeft - 8 - kSystemLeft, 94);
-    lblMessage = MakeLabel(pnlMessage, "lblMessage", QRect(8, 4, pnlMessage->width() - 16, 18));
-    Message = MakeLabel(pnlMessage, "Message", QRect(8, 24, pnlMessage->width() - 16, 66), true);
+    lblMessage = MakeLabel(pnlMessage, "lblMessage", QRect());
+    Message = MakeLabel(pnlMessage, "Message", QRect(), true);
     pnlMessage->hide();
-    cmdIgnore = Command("cmdIgnore", "SSCIgnore", kMessageTop + 38, &frmSSControl::cmdIgnore_Click);
-    cmdRespond = Command("cmdRespond", "SSCRespond", kMessageTop + 68, &frmSSControl::cmdRespond_Click);
+    cmdIgnore = Command("cmdIgnore", "SSCIgnore", &frmSSControl::cmdIgnore_Click);
+    cmdRespond = Command("cmdRespond", "SSCRespond", &frmSSControl::cmdRespond_Click);
     cmdIgnore->hide();
     cmdRespond->hide();
 
@@ -409,6 +407,62 @@ void frmSSControl::Build() {
     cmdGoat->setGeometry(-40, -40, 8, 8);
     // It takes the focus after each command but is no stop of Tab: the player never sees it.
     cmdGoat->setFocusPolicy(Qt::NoFocus);
+
+    LayOut(ConsoleColumnsFor(kConsoleFullWidth, 0));
+}
+
+// The width the commands need for their captions: the widest caption's button.
+int frmSSControl::CommandsLeast() const {
+    int least = 0;
+    for (const QPushButton* b : commands_) least = std::max(least, b->minimumSizeHint().width());
+    for (const QPushButton* b : {cmdRecord, cmdReset, cmdIgnore, cmdRespond})
+        least = std::max(least, b->minimumSizeHint().width());
+    return least;
+}
+
+// Places the controls in the columns: the close-up, the information panel and the notes beside the
+// system view, the commands at the right; the message panel and the action labels reach the
+// commands' column.
+void frmSSControl::LayOut(const ConsoleColumns& c) {
+    columns_ = c;
+    const int infoRight = c.infoLeft + c.infoWidth;
+    const QRect draw(c.drawLeft, kDrawTop, kDrawWidth, kDrawHeight);
+    picDraw->setGeometry(draw);
+    AVI->setGeometry(draw);
+    lblScanning->setGeometry(c.drawLeft, kDrawTop + kDrawHeight / 2 - 10, kDrawWidth, 20);
+
+    lblM0Title->setGeometry(c.infoLeft, 26, c.infoWidth, 18);
+    lblM0Text->setGeometry(c.infoLeft, 44, c.infoWidth, 36);
+    lblM1Title->setGeometry(c.infoLeft, 84, c.infoWidth, 18);
+    // Room for four lines of a planet's life signs, which the longest take in a narrow panel.
+    lblM1Text->setGeometry(c.infoLeft, 102, c.infoWidth, 58);
+    lblM2Title->setGeometry(c.infoLeft, 160, c.infoWidth, 18);
+    lblM2Text->setGeometry(c.infoLeft, 178, c.infoWidth, 48);
+    pnlM0Title->setGeometry(lblM0Title->geometry());
+    pnlM0Text->setGeometry(lblM0Text->geometry());
+    plblM0Title->setGeometry(QRect(QPoint(0, 0), lblM0Title->size()));
+    plblM0Text->setGeometry(QRect(QPoint(0, 0), lblM0Text->size()));
+    // In the middle of the gap before the panel.
+    shpNoHS->setGeometry(c.infoLeft - (c.gap + 8) / 2, 30, 8, 8);
+    lblLib->setGeometry(c.drawLeft, 232, infoRight - c.drawLeft, 50);
+    pnlOrbiting->setGeometry(c.drawLeft, 286, infoRight - c.drawLeft, 20);
+    lblSystemNotes->setGeometry(c.drawLeft, 310, infoRight - c.drawLeft, 16);
+    txtNotes->setGeometry(c.drawLeft, kRecordTop, infoRight - c.drawLeft, 86);
+
+    lblCommands->setGeometry(c.commandLeft, 6, c.commandWidth, 18);
+    int y = kCommandTop;
+    for (QPushButton* b : commands_) {
+        b->setGeometry(c.commandLeft, y, c.commandWidth, kCommandHeight);
+        y += kCommandStep;
+    }
+    cmdRecord->setGeometry(c.commandLeft, kRecordTop, c.commandWidth, kCommandHeight);
+    cmdReset->setGeometry(c.commandLeft, kResetTop, c.commandWidth, kCommandHeight);
+
+    pnlMessage->setGeometry(kSystemLeft, kMessageTop, c.commandLeft - 8 - kSystemLeft, 94);
+    lblMessage->setGeometry(8, 4, pnlMessage->width() - 16, 18);
+    Message->setGeometry(8, 24, pnlMessage->width() - 16, 66);
+    cmdIgnore->setGeometry(c.commandLeft, kMessageTop + 38, c.commandWidth, kCommandHeight);
+    cmdRespond->setGeometry(c.commandLeft, kMessageTop + 68, c.commandWidth, kCommandHeight);
 }
 
 void frmSSControl::LoadPictures() {
@@ -483,6 +537,8 @@ void frmSSControl::Form_Activate() {
 void frmSSControl::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
+    // Whole on the desktop as it stands now, whose free area may have changed since the last visit.
+    KeepOnDesktop();
     // Every visit starts with the keys resting on the star, as after a command, wherever they
     // were left at the visit before.
     RestKeys();
@@ -841,7 +897,7 @@ void frmSSControl::ShowAction(size_t i) {
     b->setToolTip(PlainTip(Q(a.Caption)));
     b->setProperty("Tag", Q(a.Tag));
     const int left = rest.x() + b->width() + 6;
-    l->setGeometry(left, rest.y(), kCommandLeft + kCommandWidth - left, b->height());
+    l->setGeometry(left, rest.y(), columns_.commandLeft + columns_.commandWidth - left, b->height());
     const QFontMetrics metrics(l->font());
     const int room = l->width();
     l->setText(
@@ -874,6 +930,10 @@ void frmSSControl::SetFlagColours() {
 
 void frmSSControl::ShowConsole() {
     const ConsoleState& c = g_.console;
+    // As wide as the desktop has room for, down to its least (the columns change only with the
+    // desktop's width or the captions).
+    const ConsoleColumns columns = ConsoleColumnsFor(DesktopArea().width(), CommandsLeast());
+    if (columns != columns_) LayOut(columns);
     lblName->setText(Q(c.lblName));
     lblM0Title->setText(Shown(c.lblM0Title));
     lblM0Text->setText(Shown(c.lblM0Text));

@@ -196,7 +196,9 @@ protected:
 
 private:
     void Build();
-    QPushButton* Command(const char* name, const char* key, int y, void (frmSSControl::*handler)());
+    QPushButton* Command(const char* name, const char* key, void (frmSSControl::*handler)());
+    int CommandsLeast() const;
+    void LayOut(const ConsoleColumns& columns);
     void ShowNotes();
     bool TakeNotes(const std::string& text);
     void ShowMapControls();
@@ -229,6 +231,8 @@ private:
     std::vector<QPointer<QWidget>> hidden_;  // the windows hidden then
     bool showingNotes_ = false;
     QCursor grab_, ungrab_;
+    std::vector<QPushButton*> commands_;  // the nine commands, top to bottom
+    ConsoleColumns columns_;
 };
 
 }  // namespace kv

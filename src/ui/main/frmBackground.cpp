@@ -18,10 +18,6 @@
 namespace kv {
 namespace {
 
-QStringList LinesOf(const std::string& caption, const std::string& newLine) {
-    return QString::fromStdString(caption).split(QString::fromStdString(newLine.empty() ? "\r\n" : newLine));
-}
-
 // A layer over the whole window that paints what the window printed; the player's mouse goes
 // through it to the window.
 class PrintLayer : public QWidget {
@@ -158,11 +154,15 @@ CaptionGeometry frmBackground::Measure() const {
     w.width = width();
     w.height = height();
     const QFontMetrics fm(ShowFont());
+    // A line wider than the window, less a margin of a line's height at each side, is wrapped.
+    const int room = width() - 2 * fm.height();
+    const auto across = [&](const std::string& line) { return fm.horizontalAdvance(QString::fromStdString(line)); };
     for (const std::string& caption : g_.background.lblScroll) {
         CaptionLabelSize size;
-        const QStringList lines = LinesOf(caption, g_.st.NewLine);
-        for (const QString& line : lines) size.width = std::max(size.width, fm.horizontalAdvance(line));
-        size.height = static_cast<int>(lines.size()) * fm.height();
+        size.lines = WrapCaption(caption, g_.st.NewLine, across, room);
+        for (const std::string& line : size.lines)
+            size.width = std::max(size.width, fm.horizontalAdvance(QString::fromStdString(line)));
+        size.height = static_cast<int>(size.lines.size()) * fm.height();
         w.labels.push_back(size);
     }
     return w;

@@ -14,7 +14,7 @@ CaptionGeometry Window(size_t lines, int height = 768) {
     CaptionGeometry w;
     w.width = 1024;
     w.height = height;
-    w.labels.assign(lines, CaptionLabelSize{300, 40});
+    w.labels.assign(lines, CaptionLabelSize{300, 40, {}});
     return w;
 }
 
@@ -177,6 +177,52 @@ TEST(CaptionShow, EveryRedShowWaitsForItsDelayFirst) {
         EXPECT_EQ(t.interval, kRedShowDelayMs) << show;  // never left at 0
         EXPECT_FALSE(sg.game.TimerEnabled(Timer::frmBackground_tmrNoMorv));
     }
+}
+
+// A line too wide for the window is broken at its blanks onto as few lines as it takes, as even
+// as they go; nothing of the words is lost, and what fits stands as it was.
+TEST(CaptionShow, ALineTooWideForTheWindowWrapsAtItsBlanks) {
+    const auto letters = [](const std::string& t) { return static_cast<int>(t.size()); };
+    const struct {
+        const char* caption;
+        int room;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Every decision counts.", 22, {"Every decision counts."}},
+        {"Every decision counts.", 21, {"Every decision", "counts."}},
+        {"You are the only captain who can still turn this war around.", 24,
+         {"You are the only", "captain who can still", "turn this war around."}},
+        {"*** PRIORITY TRANSMISSION FROM FLEET COMMAND ***", 40,
+         {"*** PRIORITY TRANSMISSION", "FROM FLEET COMMAND ***"}},
+        {"Sensors count: About 100\r\nShips to destroy: 112", 12,
+         {"Sensors", "count:", "About 100", "Ships to", "destroy: 112"}},
+        {"A  double blank", 9, {"A  double", "blank"}},
+        {"A  b c", 3, {"A", "b c"}},
+        {"Trailing blank ", 14, {"Trailing blank"}},
+        {"Unbreakable-word here", 8, {"Unbreakable-word", "here"}},
+        {"", 5, {""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WrapCaption(c.caption, "\r\n", letters, c.room), c.lines) << c.caption;
+}
+
+// The window prints a caption in the lines it wrapped it in, and a wrapped caption is held as
+// long as one of several lines.
+TEST(CaptionShow, PrintsACaptionInTheLinesTheWindowWrappedItIn) {
+    ShowGame sg;
+    sg.Start({"A long line"});
+    CaptionGeometry window = Window(sg.game.background.lblScroll.size());
+    window.labels[0].lines = {"A long", "line"};
+    std::vector<std::string> ticks;
+    for (int i = 0; i < 1000; ++i) {
+        const CaptionTick t = CaptionShowTick(sg.game, CaptionShowKind::Grey, window);
+        if (t.print) {
+            EXPECT_EQ(t.print->lines, window.labels[0].lines);
+        }
+        std::string e = t.print ? std::to_string(t.print->level) : std::string();
+        ticks.push_back(t.ended ? "end" : e);
+        if (t.ended) break;
+    }
+    EXPECT_EQ(ticks, OneLineShow(20));
 }
 
 TEST(CaptionShow, FontSizeFollowsTheScreenWidth) {

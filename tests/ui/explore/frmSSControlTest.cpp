@@ -826,6 +826,89 @@ TEST(frmSSControl, TheConsoleIsCentredOnItsOwnSizeAndStaysWholeOnTheDesktop) {
     EXPECT_LE(w.width(), 1024);
 }
 
+// The controls of the console that the player sees and cannot use whole: standing (partly) off
+// the desktop's free area or outside the control they stand in, showing a caption cut off, or,
+// for one that takes clicks, with another control over its middle. The focus holder that the
+// player never sees stands out of sight by design, and the map panel shows a part of the map.
+std::set<std::string> NotWhole(frmSSControl& w, const QRect& area) {
+    std::set<std::string> cut;
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        const QString name = c->objectName();
+        if (c->isWindow() || !c->isVisibleTo(&w) || c->size().isEmpty() || name.isEmpty() || name.startsWith("qt_") ||
+            c == w.cmdGoat || c == w.picMap || w.picMap->isAncestorOf(c))
+            continue;
+        bool whole = area.contains(QRect(c->mapToGlobal(QPoint(0, 0)), c->size())) &&
+                     c->parentWidget()->rect().contains(c->geometry());
+        if (auto* l = qobject_cast<QLabel*>(c); l && !l->text().isEmpty())
+            whole = whole && (l->wordWrap() ? l->height() >= l->heightForWidth(l->width())
+                                            : l->width() >= l->minimumSizeHint().width());
+        const bool clicked = qobject_cast<QPushButton*>(c) || qobject_cast<ShapedPictureButton*>(c) ||
+                             c == w.lblPlanet[0] || c == w.lblPlanet[2];
+        if (auto* b = qobject_cast<QPushButton*>(c)) whole = whole && b->width() >= b->minimumSizeHint().width();
+        if (clicked) {
+            const QWidget* under = w.childAt(c->mapTo(&w, c->rect().center()));
+            whole = whole && (under == c || c->isAncestorOf(under));
+        }
+        if (!whole) cut.insert(name.toStdString());
+    }
+    return cut;
+}
+
+std::string Listed(const std::set<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += " " + n;
+    return text;
+}
+
+// On a 1024 x 768 screen beside a dock of 64 pixels at the left or a panel at the right, every
+// control of the console stands whole on the free area and takes its click: in the hall of
+// Caeleth, with the planet's long life signs, the message, its answers, the room map and its
+// action buttons up. Where the screen has room the console keeps its full width.
+TEST(frmSSControl, BesideADockEveryControlStandsWholeOnTheFreeArea) {
+    for (const QRect area : {QRect(64, 0, 960, 768), QRect(0, 0, 960, 768), QRect(0, 0, 1024, 768)}) {
+        struct Desktop {
+            explicit Desktop(const QRect& a) { UseDesktopArea(a); }
+            ~Desktop() { UseDesktopArea({}); }
+        } desktop(area);
+        CaelethDesk t;
+        frmSSControl& w = t.InTheHall();
+        ASSERT_TRUE(t.C().MapMode);
+        w.ShowConsole();
+        for (QWidget* shown : {static_cast<QWidget*>(w.pnlMessage), static_cast<QWidget*>(w.pnlBack),
+                               static_cast<QWidget*>(w.cmdRespond), static_cast<QWidget*>(w.rcmdAction.at(0))})
+            EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+        EXPECT_FALSE(w.lblM1Text->text().isEmpty());
+        const std::set<std::string> cut = NotWhole(w, area);
+        EXPECT_TRUE(cut.empty()) << "on " << area.x() << "," << area.width() << ": console at " << w.x() << ", "
+                                 << w.width() << " wide; not whole:" << Listed(cut);
+        if (area.width() >= kConsoleFullWidth) {
+            EXPECT_EQ(w.width(), kConsoleFullWidth);
+        }
+
+        // The exit stands where the mouse finds it, and ends the visit.
+        DesktopGame::ClickAt(w.cmdExit, w.cmdExit->rect().center());
+        EXPECT_FALSE(t.C().Visiting);
+        EXPECT_FALSE(w.isVisible());
+    }
+}
+
+// A dock that comes up after the console was made: the next visit's console stands on the free
+// area that is left, the same width as before.
+TEST(frmSSControl, AVisitAfterADockCameUpStandsBesideIt) {
+    struct Desktop {
+        Desktop() { UseDesktopArea(QRect(0, 0, 960, 768)); }
+        ~Desktop() { UseDesktopArea({}); }
+    } desktop;
+    ConsoleDesk t;
+    t.dg.host.LoadForm(Form::frmSSControl);
+    frmSSControl& made = *t.dg.Window<frmSSControl>(Form::frmSSControl);
+    ASSERT_EQ(made.x(), 0);
+    UseDesktopArea(QRect(64, 0, 960, 768));
+    frmSSControl& w = t.Open();
+    EXPECT_EQ(w.x(), 64);
+    EXPECT_EQ(w.width(), 960);
+}
+
 // ---- Notes, focus and labels ----------------------------------------------------------------------
 
 TEST(frmSSControl, NotesOfAccentedLettersHoldTwoHundredLettersToo) {

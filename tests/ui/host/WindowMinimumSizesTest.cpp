@@ -18,12 +18,10 @@
 #include <set>
 #include <string>
 
-#include "platform/Codepage.h"
-#include "platform/Files.h"
-#include "platform/Profile.h"
 #include "state/Options.h"
 #include "state/WindowTable.h"
 #include "ui/support/DesktopGame.h"
+#include "ui/support/ShippedEnglish.h"
 #include "ui/support/WaitFor.h"
 #include "ui/text/frmOutput.h"
 #include "ui/text/frmQuiet.h"
@@ -86,15 +84,8 @@ std::string Listed(const std::set<std::string>& names) {
 }
 
 TEST(WindowMinimumSizes, EveryWindowAtItsMinimumSizeShowsWholeWhatItShowsWhole) {
-    // The texts of the shipped English.
-    std::string bytes;
-    ASSERT_TRUE(ReadFileBytes(std::string(KESTRAVA_DATA_DIR) + "/LANGUAGE/English.lng", bytes));
-    const ProfileFile file = ProfileFile::Parse(bytes);
-    std::map<std::string, std::string> texts;
-    for (const auto& entry : file.Entries("Language"))
-        texts[entry.first] = Cp1252ToUtf8(file.Get("Language", entry.first).value_or(""));
     ConstantRandom rng(0.5f);
-    test::DesktopGame dg(rng, texts, false);
+    test::DesktopGame dg(rng, test::ShippedEnglish(), false);
     // The lost ship's first picture, which its window centres on the screen.
     QImage ship(120, 80, QImage::Format_RGB32);
     ship.fill(Qt::white);

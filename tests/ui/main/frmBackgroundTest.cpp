@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,74 @@ TEST(frmBackground, TheHiddenSkillBriefingSaysItEndsByItself) {
     };
     EXPECT_TRUE(says("Click") && says("Escape"));
     EXPECT_EQ(shown.back(), "Your mission begins as this briefing ends.");
+}
+
+// The words of a text, split at its blanks and line separators.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text + " ") {
+        if (c != ' ' && c != '\r' && c != '\n') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// The briefing of the hidden mission on a screen 1024 pixels wide, and on narrower ones, in the
+// font the screen's width gives: every line the show prints stands whole across the window, its
+// longest lines wrapped, and each caption shows every one of its words, in order.
+TEST(frmBackground, TheHiddenMissionsBriefingWrapsItsLongLinesAndLosesNoWord) {
+    for (const QSize screen : {QSize(1024, 768), QSize(800, 600), QSize(640, 480)}) {
+        SeededRandom rng(7);
+        test::MenuGame mg(rng, test::ShippedEnglish());
+        mg.st.ConfigName = "Ann";
+        mg.game.screens.menu.txtName = "Ann";
+        mg.st.SkillLevel = 20;
+        mg.st.MissionType = 1;
+        mg.game.screens.menu.cboMissionType = 1;
+        auto& w = *mg.Window<frmBackground>(Form::frmBackground);
+        w.setGeometry(QRect(QPoint(0, 0), screen));
+        QFont font = w.ShowFont();
+        font.setPointSizeF(CaptionFontSize(screen.width()));
+        w.lblScroll0->setFont(font);
+        const QFontMetrics fm(font);
+
+        std::vector<std::string> captions;
+        std::map<int, std::vector<std::string>> shown;  // the lines of each caption as printed
+        int wrapped = 0;
+        mg.script.modal[Form::frmBackground] = [&](QDialog& d) {
+            captions = mg.game.background.lblScroll;
+            for (int ticks = 0; d.isVisible() && ticks < 20000; ++ticks) {
+                Fire(w.tmrScroll);
+                for (const auto& [label, print] : w.Printed()) {
+                    for (const std::string& line : print.lines) {
+                        const int across = fm.horizontalAdvance(QString::fromStdString(line));
+                        EXPECT_GE(print.left, 0) << line << " on " << screen.width();
+                        EXPECT_LE(print.left + across, w.width()) << line << " on " << screen.width();
+                    }
+                    shown[label] = print.lines;
+                }
+            }
+        };
+        NewGame(mg.game);
+        ASSERT_FALSE(captions.empty());
+        for (const auto& [label, lines] : shown) {
+            std::string text;
+            for (const std::string& line : lines) text += line + " ";
+            EXPECT_EQ(Words(text), Words(captions.at(static_cast<size_t>(label)))) << label << " on " << screen.width();
+            const std::string& caption = captions.at(static_cast<size_t>(label));
+            size_t separated = 1;
+            for (size_t at = caption.find("\r\n"); at != std::string::npos; at = caption.find("\r\n", at + 2))
+                ++separated;
+            if (lines.size() > separated) ++wrapped;
+        }
+        EXPECT_GE(shown.size(), 10u);
+        EXPECT_GT(wrapped, 0) << "no line was too long on " << screen.width();
+    }
 }
 
 }  // namespace
