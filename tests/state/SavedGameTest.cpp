@@ -665,7 +665,9 @@ TEST(SaveGame, ANewLogIsMovedInOnlyBesideTheGameItWasWrittenFor) {
             } else {
                 std::vector<std::string> log;
                 EXPECT_EQ(LoadGame(b.tg.game, base, &log), c.game);
-                if (c.game) EXPECT_EQ(log, std::vector<std::string>{c.movedIn ? "beside" : "in place"});
+                if (c.game) {
+                    EXPECT_EQ(log, std::vector<std::string>{c.movedIn ? "beside" : "in place"});
+                }
             }
             EXPECT_EQ(ReadAll(base + ".LOG"), c.movedIn ? "beside\r\n" : "in place\r\n");
             EXPECT_EQ(std::filesystem::exists(newLog), !c.movedIn);

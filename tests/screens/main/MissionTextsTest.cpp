@@ -163,7 +163,9 @@ TEST(MissionTexts, EachMissionsBriefingAndEndingsSayWhatTheGameDid) {
         ReportOutOfEnergy(m.g);
         const std::vector<std::string> adrift = LinesFrom(m.host, logged);
         EXPECT_FALSE(adrift.empty());
-        if (mission.type == 3) EXPECT_FALSE(Holds(adrift, "mission"));
+        if (mission.type == 3) {
+            EXPECT_FALSE(Holds(adrift, "mission"));
+        }
 
         // The final report: a total of the mission's rows is the count and the time the briefing
         // ordered, or the number of ships and systems the galaxy holds (the Zarvoni ships counted

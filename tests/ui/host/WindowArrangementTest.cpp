@@ -82,7 +82,9 @@ struct Arranged : ::testing::Test {
             }
             for (Form r : kReports) underReport = underReport || Covered(r, f) > 0;
             EXPECT_EQ(dg.host.WindowBeneath(f), underReport);
-            if (room) EXPECT_FALSE(underReport);
+            if (room) {
+                EXPECT_FALSE(underReport);
+            }
         }
         for (Form r : kReports) {
             SCOPED_TRACE(Name(r));
@@ -94,8 +96,9 @@ struct Arranged : ::testing::Test {
                 if (room) ADD_FAILURE() << "covers " << Name(s);
                 WindowBox upper = Box(s);
                 upper.height /= 3;
-                if (Box(r).top >= Box(s).top)
+                if (Box(r).top >= Box(s).top) {
                     EXPECT_EQ(CoveredArea(Box(r), upper), 0) << "covers the top of " << Name(s);
+                }
             }
         }
     }
@@ -196,7 +199,9 @@ TEST_F(Arranged, AtEightHundredBySixHundredNoReportStandsOverTheBarOrTheScan) {
             for (Form s : kReports) {
                 WindowBox upper = Box(s);
                 upper.height /= 3;
-                if (r != s && Box(r).top >= Box(s).top) EXPECT_EQ(CoveredArea(Box(r), upper), 0) << Name(s);
+                if (r != s && Box(r).top >= Box(s).top) {
+                    EXPECT_EQ(CoveredArea(Box(r), upper), 0) << Name(s);
+                }
             }
         }
     }
