@@ -388,6 +388,8 @@ struct GameState {
     GalaxyChartLook Chart;
     // The short-range scan's selection frames (cell 0..63) and its hover label.
     std::array<SectorFrame, 64> SectorFrames{};
+    // The frames a pick for a fire plan began with: Escape on the scan puts them back.
+    std::array<SectorFrame, 64> PickStartFrames{};
     ScanHoverLabel ScanHover;
     SectorInfoBox SectorInfo;
     QuadrantPicker QuadSelect;

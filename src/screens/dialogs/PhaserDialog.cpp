@@ -168,6 +168,7 @@ void PhaserAdd(Game& g) {
     MessageBox(g, -1, g.Text("PHA0002") + Str(room) + g.Text(room == 1 ? "PHA0037" : "PHA0003"));
     s.FirePlanMode = 0;
     s.SectorPickMode = kPhaserPick;
+    s.PickStartFrames = s.SectorFrames;
     g.host.ShowForm(Form::frmSRS);
 }
 

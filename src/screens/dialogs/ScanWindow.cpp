@@ -221,6 +221,26 @@ void ScanMouseDown(Game& g, int cell, int button, int shift) {
     g.host.Refresh(View::ShortRangeScan);
 }
 
+std::optional<Form> ScanPickDone(Game& g, bool keep) {
+    GameState& s = g.st;
+    Form dialog = Form::frmTargetCalculator;  // its pick (-1), or its pick not taken yet (1..64)
+    if (s.SectorPickMode == kNoPick) return std::nullopt;
+    if (s.SectorPickMode == kPhaserPick) dialog = Form::frmPHA;
+    if (s.SectorPickMode == kTorpedoPick) dialog = Form::frmTOR;
+    const bool open = g.host.IsFormVisible(dialog);
+    if (!keep || !open) {
+        if (dialog == Form::frmTargetCalculator) s.SectorPickMode = kCalculatorPick;
+        s.SectorFrames = open && dialog != Form::frmTargetCalculator ? s.PickStartFrames : SectorFrames{};
+        g.host.Refresh(View::ShortRangeScan);
+    }
+    if (!open) {
+        s.SectorPickMode = kNoPick;
+        return std::nullopt;
+    }
+    g.host.ShowForm(dialog);
+    return dialog;
+}
+
 void PlaceHoverLabel(const TwipRect& cell, double labelWidth, double labelHeight, double windowWidth,
                      double windowHeight, double& left, double& top) {
     left = cell.left + cell.width;

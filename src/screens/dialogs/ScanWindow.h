@@ -87,6 +87,15 @@ void ScanDoubleClick(Game& g, int cell);
 // pick, Ctrl+left switches the automatic target calculator on.
 void ScanMouseDown(Game& g, int cell, int button, int shift);
 
+// Return (keep) or Escape on the scan while a pick is under way: the player is done picking and
+// goes back to the dialog that asked for it (the phaser or torpedo dialog, or the target
+// calculator), whose activation collects the pick as when the player clicks it. Escape first
+// puts back the marks the pick began with (a fire plan's Add began with none, its Edit with the
+// plan), or drops the target calculator's pick not yet taken, so that the dialog finds nothing
+// new. A dialog no longer open ends the pick itself, its marks with it. The dialog brought
+// forward, or nothing (no pick under way, or the dialog gone).
+std::optional<Form> ScanPickDone(Game& g, bool keep);
+
 // What the hover needs of the window: the cell's place, the window's outer size and the size
 // the label takes for a text.
 struct ScanHoverMetrics {

@@ -134,6 +134,7 @@ void TorpedoAdd(Game& g) {
     MessageBox(g, -1, text);
     s.FirePlanMode = 0;
     s.SectorPickMode = kTorpedoPick;
+    s.PickStartFrames = s.SectorFrames;
     g.host.ShowForm(Form::frmSRS);
 }
 
@@ -153,6 +154,7 @@ SectorFrames TorpedoEdit(Game& g) {
     s.TorpedoPlan.clear();
     Deselect(s);
     s.SectorPickMode = kTorpedoPick;
+    s.PickStartFrames = frames;
     Shown(g);
     g.host.ShowForm(Form::frmSRS);
     return frames;

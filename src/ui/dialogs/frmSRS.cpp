@@ -65,7 +65,7 @@ void ScanCell::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void ScanCell::mouseMoveEvent(QMouseEvent* e) { window_.picSector_MouseMove(index_, ButtonOf(e->buttons())); }
 
-// Return and Escape go on to the window, which does nothing on either.
+// Return and Escape go on to the window, which does nothing on either, unless a pick is under way.
 void ScanCell::keyPressEvent(QKeyEvent* e) {
     if (!window_.picSector_KeyDown(index_, e)) QWidget::keyPressEvent(e);
 }
@@ -78,8 +78,9 @@ frmSRS::frmSRS(Game& g, QtHost& host, QWidget* parent)
       g_(g),
       host_(host) {
     setObjectName("frmSRS");
-    // Neither Escape nor the close box does anything here.
-    SettleKeys(this, {});
+    // Escape ends a pick under way (Return too, on the cell with the focus); the close box does
+    // nothing here.
+    SettleKeys(this, {nullptr, [this] { EndPick(false); }, {}});
     setWindowTitle(QString::fromStdString(g.Text("SRSCap")));
     setMouseTracking(true);
     QPalette dark = palette();
@@ -547,6 +548,9 @@ bool frmSRS::picSector_KeyDown(int index, const QKeyEvent* e) {
             picSector_MouseDown(index, ButtonOf(Qt::LeftButton), ShiftOf(mods));
             picSector_Click(index);
             return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape: return mods == Qt::NoModifier && EndPick(e->key() != Qt::Key_Escape);
         default: return false;
     }
     if (mods != Qt::NoModifier) return false;
@@ -559,6 +563,17 @@ void frmSRS::FocusCell(int from, int to) {
     next->setFocusPolicy(Qt::TabFocus);
     next->setFocus(Qt::OtherFocusReason);
     if (to != from) picSector[static_cast<size_t>(from)]->setFocusPolicy(Qt::NoFocus);
+}
+
+bool frmSRS::EndPick(bool keep) {
+    if (g_.st.SectorPickMode == kNoPick) return false;
+    std::optional<Form> back;
+    host_.Run(Form::frmSRS, [&] { back = ScanPickDone(g_, keep); });
+    update();
+    // After a pick the keys go to the dialog's first control (a fire plan's list, where the
+    // picks went): Return there accepts the dialog, where on Add it would ask for another pick.
+    if (QWidget* dialog = back && keep ? host_.FormWindow(*back) : nullptr) FocusForKeys(FirstTabStop(dialog));
+    return true;
 }
 
 void frmSRS::picSector_MouseMove(int index, int button) {

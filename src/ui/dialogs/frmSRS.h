@@ -105,7 +105,9 @@ public:
     void picSector_MouseMove(int index, int button);
     // A key on the cell that holds the focus: an arrow moves the focus to the next cell that way
     // (none beyond the grid's edge); Space clicks the cell as the left button does, with the
-    // Shift and Ctrl keys held. False for a key the cell leaves to the window.
+    // Shift and Ctrl keys held; while a pick is under way Return ends it and goes back to the
+    // dialog that asked, and Escape does so without a pick. False for a key the cell leaves to
+    // the window.
     bool picSector_KeyDown(int index, const QKeyEvent* e);
     void tmrHideLabel_Timer();
     // The shield ring's next colour step.
@@ -152,6 +154,9 @@ private:
     QColor BeamColour(int line) const;
     // The focus to cell `to`, the one cell of the grid that Tab stops at.
     void FocusCell(int from, int to);
+    // Return (keep) or Escape while a pick is under way: back to the dialog that asked, its
+    // keys on its first control after a pick. False when no pick is under way.
+    bool EndPick(bool keep);
 
     Game& g_;
     QtHost& host_;

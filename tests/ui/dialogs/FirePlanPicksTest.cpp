@@ -254,6 +254,82 @@ TEST_F(FirePlanPicks, TheKeysOnTheScanPickWhatTheMouseDoes) {
     EXPECT_TRUE(dg.script.modals.empty());  // no click described a sector
 }
 
+// The keyboard player ends a pick on the scan itself: Return goes back to the dialog that asked
+// with the cells marked, its keys on the plan (where Return fires it, not on Add, where it would
+// ask for another pick); Escape goes back with the plan as it was before the pick, also when the
+// pick was the torpedo plan's Edit, which puts the whole plan on the scan.
+TEST_F(FirePlanPicks, ReturnOnTheScanEndsThePickAndEscapeTakesItBack) {
+    s.TorpedoStockClass1 = 8;
+    // The game waits at the command bar, where a dialog closed hands the keys back.
+    dg.host.ShowForm(Form::frmCommands);
+    struct Case {
+        Form dialog;
+        const char* command;
+        const char* start;  // Add, or Edit with two torpedoes in the plan
+        int key;
+        size_t entries;  // in the plan once back
+    };
+    const Case cases[] = {
+        {Form::frmPHA, "4", "cmdAdd", Qt::Key_Return, 2},  {Form::frmPHA, "4", "cmdAdd", Qt::Key_Escape, 1},
+        {Form::frmTOR, "5", "cmdAdd", Qt::Key_Enter, 2},   {Form::frmTOR, "5", "cmdAdd", Qt::Key_Escape, 1},
+        {Form::frmTOR, "5", "cmdEdit", Qt::Key_Return, 3}, {Form::frmTOR, "5", "cmdEdit", Qt::Key_Escape, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Name(c.dialog)) + " " + c.start + (c.key == Qt::Key_Escape ? " Escape" : " Return"));
+        for (const Form f : {Form::frmPHA, Form::frmTOR})
+            if (dg.host.IsFormVisible(f)) dg.Click(f, "cmdCancel");
+        Type(c.command);
+        ComeBackTo(c.dialog);
+        // The plan before: one entry picked with the mouse (two torpedoes at it for Edit).
+        dg.Click(c.dialog, "cmdClearAll");
+        dg.Click(c.dialog, "cmdAdd");
+        AwaitScan();
+        const bool edit = std::string(c.start) == "cmdEdit";
+        ClickCell(Cell(2, 2), edit ? Qt::ShiftModifier : Qt::NoModifier);
+        if (edit) ClickCell(Cell(2, 2), Qt::ShiftModifier);
+        ComeBackTo(c.dialog);
+        const QString before = dg.Shown(c.dialog, "lstFire");
+
+        dg.Click(c.dialog, c.start);
+        AwaitScan();
+        KeysTo(Cell(7, 1));
+        if (HasFailure()) return;
+        Press(Qt::Key_Space);
+        Press(c.key);
+        QWidget* w = dg.Window(c.dialog);
+        ASSERT_TRUE(test::WaitFor([&] { return w->isActiveWindow() && s.SectorPickMode == 0; }));
+        const QString after = dg.Shown(c.dialog, "lstFire");
+        EXPECT_EQ(static_cast<size_t>(after.count('\n') + 1), c.entries) << after.toStdString();
+        for (const SectorFrame& f : s.SectorFrames) EXPECT_FALSE(f.Visible);
+        if (c.key == Qt::Key_Escape) {
+            EXPECT_EQ(after, before);
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), dg.Control(c.dialog, "lstFire"));
+        }
+    }
+    EXPECT_TRUE(dg.script.modals.empty());
+}
+
+// Return on the scan for a dialog the player has closed meanwhile ends the pick and its marks,
+// and opens nothing.
+TEST_F(FirePlanPicks, ReturnOnTheScanAfterTheDialogClosedEndsThePick) {
+    QWidget* scan = dg.Window(Form::frmSRS);
+    Type("4");
+    ComeBackTo(Form::frmPHA);
+    dg.Click(Form::frmPHA, "cmdAdd");
+    AwaitScan();
+    ClickCell(Cell(2, 2));
+    dg.Click(Form::frmPHA, "cmdCancel");
+    scan->activateWindow();
+    AwaitScan();
+    KeysTo(Cell(3, 3));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(s.SectorPickMode, 0);
+    for (const SectorFrame& f : s.SectorFrames) EXPECT_FALSE(f.Visible);
+    EXPECT_FALSE(dg.host.IsFormVisible(Form::frmPHA));
+    EXPECT_TRUE(s.PhaserPlan.empty());
+}
+
 // On a desktop a box that a fire dialog opens (the instructions of Add, an entry's information,
 // the number entry of Other) takes the focus from the dialog and hands it back as it closes.
 // That is no new opening and no return from picking: the clicks on the scan that follow pick,
