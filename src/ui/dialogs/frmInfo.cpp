@@ -72,8 +72,10 @@ private:
 
 }  // namespace
 
+// The window takes clicks on its buttons but never the keys, which it has no use for: the
+// desktop's Alt+Tab passes it by.
 frmInfo::frmInfo(Game& g, QtHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), g_(g), host_(host) {
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), g_(g), host_(host) {
     setObjectName("frmInfo");
     // Neither Escape nor the close box does anything here.
     SettleKeys(this, {});

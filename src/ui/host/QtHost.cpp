@@ -165,7 +165,8 @@ bool IsPress(const QEvent* e) {
 // either, and a hold on a dialog stays.
 class InputGate : public QObject {
 public:
-    InputGate(const QtHost& host, Activations& activations) : host_(host), activations_(activations) {
+    InputGate(const QtHost& host, Activations& activations, WindowsInSight& inSight)
+        : host_(host), activations_(activations), inSight_(inSight) {
         if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
     }
     ~InputGate() override {
@@ -175,7 +176,10 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* e) override {
         if (!IsPlayerInput(e)) return false;
-        if (!host_.TakesInput(receiver)) {
+        const bool takes = host_.TakesInput(receiver);
+        if (e->type() == QEvent::MouseButtonPress)
+            if (auto* w = qobject_cast<QWidget*>(receiver)) inSight_.Clicked(w->window(), !takes);
+        if (!takes) {
             if (e->type() == QEvent::Close) e->ignore();  // the window stays open
             return true;
         }
@@ -186,6 +190,7 @@ protected:
 private:
     const QtHost& host_;
     Activations& activations_;
+    WindowsInSight& inSight_;
 };
 
 Qt::CursorShape ShapeOf(Pointer p) {
@@ -204,7 +209,10 @@ Qt::CursorShape ShapeOf(Pointer p) {
 QtHost::QtHost(FormEntries windows)
     : windows_(std::move(windows)),
       activations_(std::make_unique<Activations>()),
-      gate_(std::make_unique<InputGate>(*this, *activations_)),
+      inSight_(std::make_unique<WindowsInSight>(WindowsInSight::Host{
+          [this](const QWidget* w) { return IsForm(w); }, [this] { return FormWindow(Form::frmMinimize); },
+          [this] { return FormWindow(Form::frmCommands); }, [this] { FocusCommandBar(); }})),
+      gate_(std::make_unique<InputGate>(*this, *activations_, *inSight_)),
       arranger_(std::make_unique<WindowArranger>()),
       places_(std::make_unique<WindowPlaces>(*arranger_)) {
     // The game waits for a command when no action runs and no modal window is up.
@@ -218,6 +226,7 @@ void QtHost::PlaceBy(Form form, QWidget* window, std::function<QPoint()> place) 
 
 QtHost::~QtHost() {
     gate_.reset();
+    inSight_.reset();
     DestroyForms();
 }
 
@@ -614,6 +623,9 @@ bool QtHost::IsFormVisible(Form form) {
 void QtHost::ShowForm(Form form) {
     if (QWidget* w = Window(form)) {
         const bool shown = w->isVisible();
+        // A window the desktop minimised comes back as the game shows it (the stand-in's minimise
+        // is the whole game's).
+        if (w->isMinimized() && form != Form::frmMinimize) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
         w->show();
         w->raise();
         arranger_->Raised();
@@ -622,6 +634,8 @@ void QtHost::ShowForm(Form form) {
         // that the desktop gives it (frmBackground).
         if (form == Form::frmBackground) return;
         if (!shown) activations_->WatchMapping(w);
+        // A window that never takes the keys (the info window) is not asked to.
+        if (w->windowFlags() & Qt::WindowDoesNotAcceptFocus) return;
         activations_->Want(w);
     }
 }

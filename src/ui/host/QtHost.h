@@ -36,6 +36,7 @@
 #include "ui/host/HostWindows.h"
 #include "ui/host/WindowArranger.h"
 #include "ui/host/WindowPlaces.h"
+#include "ui/host/WindowsInSight.h"
 #include "ui/platform/SoundPlayer.h"
 
 namespace kv {
@@ -277,6 +278,7 @@ private:
     Owned<std::function<void(const QString&)>> outputLine_;
     Owned<std::function<void()>> clearOutput_;
     std::unique_ptr<Activations> activations_;  // hears of the presses that the gate lets through
+    std::unique_ptr<WindowsInSight> inSight_;   // brings back what the desktop minimised
     std::unique_ptr<QObject> gate_;             // the application's input filter
     std::unique_ptr<WindowArranger> arranger_;
     std::unique_ptr<WindowPlaces> places_;

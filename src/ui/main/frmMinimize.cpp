@@ -14,8 +14,18 @@
 #include "ui/host/WindowKeys.h"
 
 namespace kv {
+namespace {
 
-frmMinimize::frmMinimize(Game& g, QWidget* parent) : QWidget(parent, Qt::Window), g_(g) {
+constexpr Qt::WindowStates kLarge = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+}  // namespace
+
+// A minimise button for the task bar's entry and a close, but no maximise: the window stands in
+// for the game on the task bar and is never more than a strip above the screen.
+frmMinimize::frmMinimize(Game& g, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      g_(g) {
     setObjectName("frmMinimize");
     // Neither Escape nor the close box does anything here.
     SettleKeys(this, {});
@@ -39,10 +49,12 @@ frmMinimize::frmMinimize(Game& g, QWidget* parent) : QWidget(parent, Qt::Window)
         connect(events, &QAbstractEventDispatcher::aboutToBlock, this, [this] { ShowCaption(); });
 }
 
-// At the left edge, as wide as the screen, just above it: only its task-bar entry is seen.
+// At the left edge, as wide as the screen, just above it: only its task-bar entry is seen. Its
+// size is fixed, so that the desktop offers no maximise of it.
 void frmMinimize::Form_Load() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    setFixedSize(area.width(), 24);
     setGeometry(area.x(), area.y() - 24, area.width(), 24);
     g_.screens.MinimizeCaption = MinimizeLoadCaption(g_);
     ShowCaption();
@@ -66,9 +78,16 @@ void frmMinimize::showEvent(QShowEvent* e) {
     if (state_.firstResize) Form_Resize();
 }
 
+// A maximise or full screen that the desktop carries out anyway (its keys, its window menu) is
+// taken back: a blank window over the whole desktop stands for nothing.
 void frmMinimize::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange) Form_Resize();
+    if (e->type() != QEvent::WindowStateChange) return;
+    Form_Resize();
+    if (windowState() & kLarge)
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() & kLarge) setWindowState(windowState() & ~kLarge);
+        });
 }
 
 // Not through the busy guard: the info window minimises the game from inside its own handler,
