@@ -43,8 +43,16 @@ protected:
         if (watched != window_) return false;
         switch (e->type()) {
             case QEvent::Show: Settle(); return false;
-            // The desktop gives the window's focus back as it activates it.
-            case QEvent::WindowActivate: ShowDefault(); return false;
+            // The desktop gives the window's focus back as it activates it. The window that has
+            // the keys shows where they are from then on: the style draws the focus frame of a
+            // button, a tab or an option only once the keys have moved the focus in the window.
+            case QEvent::WindowActivate:
+                if (!window_->testAttribute(Qt::WA_KeyboardFocusChange)) {
+                    window_->setAttribute(Qt::WA_KeyboardFocusChange);
+                    if (QWidget* f = window_->focusWidget()) f->update();
+                }
+                ShowDefault();
+                return false;
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(e);
                 if (IsReturn(k)) {
@@ -153,25 +161,28 @@ protected:
     }
 };
 
-// Shows the dotted frame while the control holds the focus, for a control whose look shows
-// no focus of its own (a painted box, a label, a scroll bar).
+// Shows the dotted frame on `marked` while the control holds the focus, for a control whose look
+// shows no focus of its own (a painted box, a label, a scroll bar: marked itself), or that holds
+// it out of sight for another (a window's hidden focus holder).
 class MarkFocus : public QObject {
 public:
-    explicit MarkFocus(QWidget* control) : QObject(control), control_(control), mark_(new FocusMark(control)) {
+    explicit MarkFocus(QWidget* control, QWidget* marked = nullptr)
+        : QObject(control), control_(control), marked_(marked ? marked : control), mark_(new FocusMark(marked_)) {
         control->installEventFilter(this);
+        if (marked_ != control_) marked_->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == marked_ && e->type() == QEvent::Resize) mark_->setGeometry(marked_->rect());
         if (watched != control_) return false;
         switch (e->type()) {
             case QEvent::FocusIn:
-                mark_->setGeometry(control_->rect());
+                mark_->setGeometry(marked_->rect());
                 mark_->raise();
                 mark_->show();
                 break;
             case QEvent::FocusOut: mark_->hide(); break;
-            case QEvent::Resize: mark_->setGeometry(control_->rect()); break;
             default: break;
         }
         return false;
@@ -180,6 +191,7 @@ protected:
     QWidget* control_;
 
 private:
+    QWidget* marked_;
     QWidget* mark_;
 };
 
@@ -224,6 +236,8 @@ void SetTabStop(QWidget* control, bool stop) {
 }
 
 void ShowFocusFrame(QWidget* control) { new MarkFocus(control); }
+
+void ShowKeysHeldBy(QWidget* holder, QWidget* marked) { new MarkFocus(holder, marked); }
 
 void TakeBarKeys(QScrollBar* bar) {
     bar->setFocusPolicy(Qt::StrongFocus);

@@ -54,6 +54,10 @@ void SetTabStop(QWidget* control, bool stop);
 // Marks a control with the dotted frame while it holds the focus, for a control that takes its
 // keys itself and whose look shows no focus of its own (a cell of a painted grid).
 void ShowFocusFrame(QWidget* control);
+// Marks `marked` with the dotted frame while `holder`, a control kept out of sight that holds the
+// focus between commands, has it in the active window: the window's keys act there (the command
+// bar's keys on the whole bar, the log's on its list).
+void ShowKeysHeldBy(QWidget* holder, QWidget* marked);
 
 }  // namespace kv
 

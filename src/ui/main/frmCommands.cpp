@@ -45,8 +45,10 @@ frmCommands::frmCommands(Game& g, QtHost& host, QWidget* parent)
     cmdScapeGoat = new QPushButton(this);
     cmdScapeGoat->setObjectName("cmdScapeGoat");
     cmdScapeGoat->setFixedSize(0, 0);
-    // Given the focus by the program only: Tab never stops at it.
+    // Given the focus by the program only: Tab never stops at it. While it has the focus the
+    // bar's own keys act, and the bar wears the focus frame.
     cmdScapeGoat->setFocusPolicy(Qt::NoFocus);
+    ShowKeysHeldBy(cmdScapeGoat, this);
 
     for (int i = 0; i < kCommandButtons; ++i) {
         const auto b = static_cast<CommandButton>(i);

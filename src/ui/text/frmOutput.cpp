@@ -113,12 +113,15 @@ frmOutput::frmOutput(Game& g, QtHost& host, QWidget* parent) : QWidget(parent, Q
     lstOutput->viewport()->installEventFilter(this);
     lstOutput->viewport()->setMouseTracking(true);
     layout->addWidget(lstOutput);
-    // Takes the keyboard focus away from the list; never seen.
+    // Takes the keyboard focus away from the list; never seen. While it has the focus the
+    // arrow, page, Home and End keys scroll the list, which wears the focus frame meanwhile.
     cmdX = new QPushButton(this);
     cmdX->setObjectName("cmdX");
     cmdX->setFixedSize(0, 0);
     cmdX->setFocusPolicy(Qt::NoFocus);  // the program gives it the focus; Tab never stops at it
+    cmdX->installEventFilter(this);
     layout->addWidget(cmdX);
+    ShowKeysHeldBy(cmdX, lstOutput);
     SetLogCommandsVisible(false);
     ApplyOutputFont();
     resize(kMadeWidth, kMadeHeight);
@@ -199,7 +202,30 @@ void frmOutput::AddLine(const QString& line) {
 
 void frmOutput::Clear() { lines->Clear(); }
 
+// The keys that scroll the log: the bar and its step.
+std::optional<std::pair<QScrollBar*, QAbstractSlider::SliderAction>> frmOutput::ScrollKey(const QKeyEvent* k) const {
+    if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
+    QScrollBar* down = lstOutput->verticalScrollBar();
+    QScrollBar* across = lstOutput->horizontalScrollBar();
+    switch (k->key()) {
+        case Qt::Key_Up: return std::pair{down, QAbstractSlider::SliderSingleStepSub};
+        case Qt::Key_Down: return std::pair{down, QAbstractSlider::SliderSingleStepAdd};
+        case Qt::Key_PageUp: return std::pair{down, QAbstractSlider::SliderPageStepSub};
+        case Qt::Key_PageDown: return std::pair{down, QAbstractSlider::SliderPageStepAdd};
+        case Qt::Key_Home: return std::pair{down, QAbstractSlider::SliderToMinimum};
+        case Qt::Key_End: return std::pair{down, QAbstractSlider::SliderToMaximum};
+        case Qt::Key_Left: return std::pair{across, QAbstractSlider::SliderSingleStepSub};
+        case Qt::Key_Right: return std::pair{across, QAbstractSlider::SliderSingleStepAdd};
+        default: return std::nullopt;
+    }
+}
+
 bool frmOutput::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == cmdX && e->type() == QEvent::KeyPress) {
+        const auto scroll = ScrollKey(static_cast<QKeyEvent*>(e));
+        if (scroll) scroll->first->triggerAction(scroll->second);
+        return scroll.has_value();
+    }
     switch (e->type()) {
         case QEvent::FocusIn:
         case QEvent::KeyPress:

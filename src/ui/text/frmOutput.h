@@ -6,11 +6,15 @@
 #include <QAction>
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 #include <deque>
+#include <optional>
+#include <utility>
 
 #include "state/Game.h"
 
@@ -74,6 +78,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    std::optional<std::pair<QScrollBar*, QAbstractSlider::SliderAction>> ScrollKey(const QKeyEvent* k) const;
+
     Game& g_;
     QtHost& host_;
     bool scrollPending_ = false;

@@ -5,6 +5,7 @@
 // Ctrl+Tab turns their pages; the energy-transfer bar shows its slider at either end.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
@@ -181,6 +182,46 @@ INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogOpening, ::testing::ValuesIn(Opening
                          [](const ::testing::TestParamInfo<Opening>& info) {
                              return std::string(Name(info.param.form));
                          });
+
+// A game window that has the keys shows where they are as soon as it has them, not from the
+// first Tab on: the command bar as a whole while its own keys act (the focus on its hidden
+// button), the message log's list, which its keys scroll, the galaxy chart's tabs. Each looks
+// otherwise while another window has the keys.
+TEST(WindowsWithTheKeys, ShowWhereTheyAreFromTheStart) {
+    for (const Form form : {Form::frmCommands, Form::frmOutput, Form::frmGalaxy}) {
+        SCOPED_TRACE(Name(form));
+        Table t;
+        QWidget* other = t.dg.Window(Form::frmStatus);
+        QWidget* w = t.dg.Window(form);
+        t.dg.host.ShowForm(form);
+        ASSERT_TRUE(test::WaitFor([&] { return IsActive(*w); }));
+        const QImage active = w->grab().toImage();
+        t.dg.host.ShowForm(Form::frmStatus);
+        ASSERT_TRUE(test::WaitFor([&] { return other->isActiveWindow(); }));
+        EXPECT_NE(w->grab().toImage(), active);
+    }
+}
+
+// The log's keys scroll its list: the arrows a line, the page keys a page, Home and End to its
+// ends; the focus stays on the hidden button the list hands it to.
+TEST(WindowsWithTheKeys, TheLogsKeysScrollIt) {
+    Table t;
+    for (int i = 0; i < 200; ++i) t.dg.host.AppendOutputLine("Line " + std::to_string(i));
+    QWidget* w = t.dg.Window(Form::frmOutput);
+    t.dg.host.ShowForm(Form::frmOutput);
+    ASSERT_TRUE(test::WaitFor([&] { return IsActive(*w); }));
+    QScrollBar* bar = w->findChild<QAbstractScrollArea*>("lstOutput")->verticalScrollBar();
+    ASSERT_TRUE(test::WaitFor([&] { return bar->value() == bar->maximum() && bar->maximum() > 0; }));
+    Press(Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    Press(Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), bar->singleStep() + bar->pageStep());
+    Press(Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(NameOf(w->focusWidget()), "cmdX");
+}
 
 // The phaser dialog opened again comes up with the focus on the plan wherever the player left it
 // before; coming back to it from the scan (where targets are picked) leaves the focus alone.
