@@ -4,6 +4,9 @@
 # with keys alone, as a player does (xdotool types into whatever window is active). After each
 # step the window the desktop calls active must be the bar (or the dialog the step opened),
 # and must stay so: an activation the desktop carries out late would otherwise pass unseen.
+# Alt+Tab never leaves the keys on a window that does nothing with them; a notice the window
+# manager minimises comes back at once; targets picked on the scan with the keys go back to the
+# phaser dialog with Return, and its Return fires at them.
 # Each step also checks what it did to the game, read from a saved game: the player saves
 # through the game menu, and the test reads the saved file (the ship's place, the chart, a star
 # system's record) and its log. After the opening of a new game the test loads a saved game of
@@ -110,6 +113,40 @@ save loaded
 last_logged loaded "Saved game loaded; the lines above are its message log." \
   || fail "the log of the loaded game does not end with the notice of the load"
 
+# Alt+Tab, pressed once, twice ... round the windows: it passes the untitled info window by, and
+# the stand-in for the whole game ("Kestrava - Ann", under no task bar here) hands the keys on
+# to the bar. Each stop is the window the keys stay on.
+standin="Kestrava - Ann"
+bar_id=$(xdotool search --onlyvisible --name "^$bar\$" | head -n 1)
+steady_active() {
+  local now last='' steady=0 end=$((SECONDS + 5))
+  while [ $SECONDS -lt $end ]; do
+    now=$(xdotool getactivewindow 2>/dev/null)
+    if [ "$now" = "$last" ]; then
+      steady=$((steady + 1))
+      [ $steady -ge 5 ] && break
+    else
+      steady=0
+    fi
+    last=$now
+    sleep 0.1
+  done
+  active
+}
+stops=$(xprop -root _NET_CLIENT_LIST | tr -cd ',' | wc -c)
+for ((n = 1; n <= stops + 1; n++)); do
+  xdotool keydown alt
+  for ((i = 0; i < n; i++)); do xdotool key Tab; done
+  xdotool keyup alt
+  stop=$(steady_active)
+  case $stop in
+    "$standin" | kestrava | "" | "(none)") fail "Alt+Tab $n times left the keys on \"$stop\"" ;;
+  esac
+  xdotool windowactivate "$bar_id"
+  wait_for 10 is_active "$bar" || fail "the bar did not come back after Alt+Tab (active: \"$(active)\")"
+done
+settle "$bar" "Alt+Tab round the windows"
+
 scan="Short Range Scan"
 toggle 2 hidden "$scan" || fail "2 did not hide the short-range scan (active: \"$(active)\")"
 settle "$bar" "2, the short-range scan hidden"
@@ -120,7 +157,15 @@ settle "$bar" "2, the short-range scan shown"
 # key is no pop-up menu: waiting for one, `popup` does not take the notice for it.
 popup_tries=1 popup_wait=3 popup 7 && fail "popup took the notice of 7 for a pop-up menu"
 is_notice || press 7 is_notice || fail "7 showed no notice (active: \"$(active)\")"
-settle "$bar" "7, damage control and its notice"
+# Minimised by the window manager, the notice comes back at once, with the keys: nothing else of
+# the game takes them while it is open.
+notice=$(xdotool getactivewindow)
+iconic() { xprop -id "$notice" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+notice_back() { ! iconic && [ "$(xdotool getactivewindow)" = "$notice" ]; }
+xdotool windowminimize "$notice"
+wait_for 2 iconic
+wait_for 10 notice_back || fail "the notice minimised by the window manager stayed away (active: \"$(active)\")"
+settle "$bar" "7, damage control and its notice, minimised by the window manager and back"
 [ "$answered" -ge 1 ] || fail "7: the notice was gone before it was answered"
 
 # The long-range scan charts the ship's quadrant and its eight neighbours, and no other.
@@ -180,6 +225,20 @@ settle "Phaser Control" "4, the phaser dialog"
 key Escape
 settle "$bar" "the phaser dialog cancelled"
 hidden "Phaser Control" || fail "Escape left the phaser dialog shown"
+
+# A target picked with the keys: Tab from the plan to Add, Return, the instructions answered, on
+# the scan Space on the cell with the focus and Return back to the dialog, whose keys are on the
+# plan: Return there fires at the target.
+press 4 is_active "Phaser Control"
+settle "Phaser Control" "4, the phaser dialog again"
+key Tab Return
+settle "$scan" "Add, the instructions answered, the scan"
+key space Return
+settle "Phaser Control" "a sector picked on the scan with Space, and Return"
+key Return
+settle "$bar" "Return on the plan, the phasers fired"
+save fired
+grep -q '^Phaser shot 1 -> ' "$scratch/fired.log" || fail "the phasers did not fire at the target picked on the scan"
 
 before=$(windows)
 popup g || fail "g did not open the game menu"
