@@ -259,6 +259,8 @@ frmOptions::frmOptions(Game& g, QtHost& host, QWidget* parent) : QDialog(parent)
     cmdApply = Named(new QPushButton(T("Apply"), this), "cmdApply");
     for (QPushButton* b : {cmdOK, cmdCancel, cmdApply}) buttons->addWidget(b);
     layout->addLayout(buttons);
+    // Escape and the close box discard what the boxes hold as Cancel does: a close that only hid the
+    // window would leave the changes to come into force at the next Cancel, OK or new game.
     SettleKeys(this, {cmdOK, [this] { Form_QueryUnload(); }, [this] { Form_QueryUnload(); }});
 
     // ---- The handlers ----
@@ -347,9 +349,10 @@ void frmOptions::cmdInfo_Click() {
 void frmOptions::cmdAll_Click() { OptionsAllClick(g_); }
 void frmOptions::cmdOK_Click() { OptionsOK(g_); }
 void frmOptions::cmdCancel_Click() { OptionsCancel(g_); }
-// Only hides, as OK and Cancel end: the keys go back to the command bar, not to whichever window the
-// desktop would activate next (a report an Apply brought up).
-void frmOptions::Form_QueryUnload() { host_.HideForm(Form::frmOptions); }
+// What Cancel does: the settings of the dialog's coming up come back, and the keys go back to the
+// command bar, not to whichever window the desktop would activate next (a report an Apply brought
+// up).
+void frmOptions::Form_QueryUnload() { Press(cmdCancel)(); }
 void frmOptions::cmdApply_Click() { OptionsApply(g_); }
 
 void frmOptions::Do(const std::function<void()>& handler) {

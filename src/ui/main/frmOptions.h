@@ -56,7 +56,7 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
     void cmdApply_Click();
-    // The close box, and Escape: the dialog hides; its controls keep what they show.
+    // The close box, and Escape: what Cancel does.
     void Form_QueryUnload();
 
     QTabWidget* TabStrip1;

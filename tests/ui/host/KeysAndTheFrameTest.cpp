@@ -244,8 +244,8 @@ std::vector<Row> Rows() {
         {Form::frmZarvoniReport, Shown(Form::frmZarvoniReport), nullptr, kNothing, kHides},
         {Form::frmGalaxy, Shown(Form::frmGalaxy), nullptr, kNothing, kNothing},
         {Form::frmGeneralReport, Shown(Form::frmGeneralReport), nullptr, kNothing, kHides},
-        // The close only hides the options; Escape does the same.
-        {Form::frmOptions, Shown(Form::frmOptions), "cmdOK", kHides, kHides},
+        // The options' Escape and close discard the changes in their boxes as Cancel does.
+        {Form::frmOptions, Shown(Form::frmOptions), "cmdOK", cancel, cancel},
         {Form::frmStatus, Shown(Form::frmStatus), nullptr, kNothing, kNothing},
         {Form::frmSRS, Shown(Form::frmSRS), nullptr, kNothing, kNothing},
         {Form::frmTOR, Shown(Form::frmTOR), "cmdAccept", cancel, cancel},

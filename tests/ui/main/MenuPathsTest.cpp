@@ -150,9 +150,9 @@ TEST(MenuPaths, NeitherEscapeNorTheFramesCloseTakesTheDifficultyDialogPastItsNam
     EXPECT_EQ(s.ConfigName, "Bea");
 }
 
-// Escape on the options dialog does what its close box does: the dialog hides, and neither
-// Cancel's restore nor OK's save runs.
-TEST(MenuPaths, EscapeOnlyHidesTheOptionsDialogAsItsCloseBoxDoes) {
+// Escape on the options dialog opened from the main menu does what its Cancel does: the dialog
+// hides, the box ticked goes back, nothing is stored and nothing asked.
+TEST(MenuPaths, EscapeOnTheOptionsFromTheMenuDoesWhatCancelDoes) {
     ConstantRandom rng(0.5f);
     MenuGame mg(rng);
     auto& w = *mg.Window<frmOptions>(Form::frmOptions);
@@ -162,11 +162,14 @@ TEST(MenuPaths, EscapeOnlyHidesTheOptionsDialogAsItsCloseBoxDoes) {
         EXPECT_FALSE(w.isVisible());
     };
     const Integer before = mg.game.options.chkKeepTech;
+    const auto stored = mg.settings.GetAllSettings(kConfigsApp, "General");
     mg.RunMenu([&] {
         mg.Choose(Form::frmMenu, "mnuGOptions(150)");
         mg.Menu().hide();
     });
-    EXPECT_NE(mg.game.options.chkKeepTech, before);
+    EXPECT_EQ(mg.game.options.chkKeepTech, before);
+    EXPECT_EQ(w.chkKeepTech->isChecked(), before != 0);
+    EXPECT_EQ(mg.settings.GetAllSettings(kConfigsApp, "General"), stored);
     EXPECT_TRUE(mg.script.questions.empty());
 }
 

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -702,6 +703,62 @@ TEST(frmOptions, ClosedAfterAnApplyThatShowsAReportTheKeysGoBackToTheCommandBar)
         EXPECT_FALSE(w.isVisible());
         EXPECT_TRUE(test::WaitFor([bar] { return bar->isActiveWindow(); }));
         EXPECT_FALSE(report->isActiveWindow());
+    }
+}
+
+// Ann unticks the general report and leaves the options with Escape or their frame's close: as
+// with Cancel the box is ticked again when they next come up, the report stays, and a later OK
+// with no change keeps it. An Apply then Escape takes back what the Apply put into force. Nothing
+// reaches her configuration but through OK.
+TEST(frmOptions, EscapeAndTheFramesCloseDiscardWhatTheBoxesHoldAsCancelDoes) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "the frame's close");
+        ConstantRandom rng(0.5f);
+        MenuGame mg(rng);
+        Game& g = mg.game;
+        OptionSettings& o = g.options;
+        o.chkNameConfig = 1;
+        o.chkGeneral = 1;
+        mg.st.ConfigName = "Ann";
+        mg.st.GameRunning = kTrue;
+        SaveSettings(g, "Ann");
+        const auto stored = [&] { return mg.settings.GetAllSettings(kConfigsApp, "Ann"); };
+        const auto kept = stored();
+        ShowGameWindows(g);
+        ApplySettings(g);
+        auto& w = *mg.Window<frmOptions>(Form::frmOptions);
+        QWidget* report = mg.host.FormWindow(Form::frmGeneralReport);
+        ASSERT_TRUE(report->isVisible());
+        auto untick = [&](bool apply) {
+            ASSERT_TRUE(mg.OptionsFromTheCommandBar());
+            w.TabStrip1->setCurrentIndex(1);
+            ASSERT_TRUE(w.chkGeneral->isChecked());
+            mg.Tick(Form::frmOptions, "chkGeneral");
+            ASSERT_FALSE(w.chkGeneral->isChecked());
+            if (apply) {
+                mg.Click(Form::frmOptions, "cmdApply");
+                ASSERT_FALSE(report->isVisible());
+            }
+            if (escape)
+                test::DesktopGame::SendKey(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Escape, QString());
+            else if (QWindow* frame = w.windowHandle())
+                frame->close();
+            ASSERT_FALSE(w.isVisible());
+            EXPECT_EQ(o.chkGeneral, 1);
+            EXPECT_TRUE(report->isVisible());
+            EXPECT_EQ(stored(), kept);
+        };
+        untick(false);
+        // Opened again: the box is ticked, and Cancel, then OK with no change, keep the report.
+        ASSERT_TRUE(mg.OptionsFromTheCommandBar());
+        EXPECT_TRUE(w.chkGeneral->isChecked());
+        mg.Click(Form::frmOptions, "cmdCancel");
+        EXPECT_TRUE(report->isVisible());
+        untick(true);
+        ASSERT_TRUE(mg.OptionsFromTheCommandBar());
+        mg.Click(Form::frmOptions, "cmdOK");
+        EXPECT_TRUE(report->isVisible());
+        EXPECT_EQ(mg.settings.GetSetting(kConfigsApp, "Ann", "Reports"), "GZDS");
     }
 }
 
