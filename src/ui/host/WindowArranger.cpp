@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -115,8 +117,12 @@ bool GivesFrames() {
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-// Only the game sizes a window of a fixed size: the player cannot.
-bool FixedSize(const QWidget* w) { return w->minimumSize() == w->maximumSize(); }
+// How long after the game asks for a window's place or size (or shows it) a change that comes from
+// the desktop is its answer: a window manager answers at once, a player's hand comes later. A
+// desktop without a window manager answers nothing of its own.
+constexpr int kAnswerMs = 1000;
+
+QDeadlineTimer AnswerDue() { return QDeadlineTimer(GivesFrames() ? kAnswerMs : 0); }
 
 }  // namespace
 
@@ -126,6 +132,16 @@ WindowArranger::WindowArranger() : pendingFrom_(kNone) {
     connect(&settle_, &QTimer::timeout, this, [this] { Settle(); });
     restack_.setSingleShot(true);
     connect(&restack_, &QTimer::timeout, this, [this] { Waiting(); });
+    // The desktop's free area is the primary screen's less its panels.
+    auto watch = [this](QScreen* screen) {
+        if (screen) connect(screen, &QScreen::availableGeometryChanged, this, [this] { DesktopChanged(); });
+    };
+    watch(QGuiApplication::primaryScreen());
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::primaryScreenChanged, this, [this, watch](QScreen* screen) {
+            watch(screen);
+            DesktopChanged();
+        });
 }
 
 void WindowArranger::Add(Form form, QWidget* window, std::function<QPoint()> place) {
@@ -138,27 +154,13 @@ void WindowArranger::Keep(Form form) {
     if (auto it = rules_.find(form); it != rules_.end()) it->second.kept = true;
 }
 
-void WindowArranger::Resized(Form form) {
-    auto it = rules_.find(form);
-    if (it != rules_.end() && it->second.shown && it->second.window && it->second.window->isVisible()) PlaceSoon(0);
+void WindowArranger::DesktopChanged() {
+    for (auto& [form, rule] : rules_)
+        if (rule.window && rule.window->isVisible()) rule.answering = AnswerDue();
+    PlaceSoon(0);
 }
 
-bool WindowArranger::Follows(Form form) const {
-    auto it = rules_.find(form);
-    return it != rules_.end() && FollowsRule(it->second);
-}
-
-void WindowArranger::PutBack(Form form) {
-    auto it = rules_.find(form);
-    if (it == rules_.end() || !it->second.window) return;
-    it->second.placedAt = FramePlace(it->second.window);
-    it->second.placedSize = it->second.window->size();
-}
-
-bool WindowArranger::FollowsRule(const Rule& rule) {
-    return rule.window && !rule.kept && FramePlace(rule.window) == rule.placedAt &&
-           (FixedSize(rule.window) || rule.window->size() == rule.placedSize);
-}
+bool WindowArranger::FollowsRule(const Rule& rule) { return rule.window && !rule.kept && !rule.players; }
 
 bool WindowArranger::HeldBack(Form form) const {
     auto it = rules_.find(form);
@@ -167,8 +169,8 @@ bool WindowArranger::HeldBack(Form form) const {
     // stands against is.
     if (it == rules_.end() || against == form || !it->second.placedShown) return false;
     auto dep = rules_.find(against);
-    // One his configuration placed, or one still following its rule, they go on following.
-    return dep != rules_.end() && dep->second.window && !dep->second.kept && !FollowsRule(dep->second);
+    // One his configuration placed, or one the game alone moved and sized, they go on following.
+    return dep != rules_.end() && dep->second.window && dep->second.players;
 }
 
 std::vector<StandingWindow> WindowArranger::Standing(Form form) const {
@@ -213,8 +215,6 @@ void WindowArranger::Place(Form form, Rule& rule, const std::vector<StandingWind
     }
     // Moved even where it stands: a window never moved is placed by the desktop as it comes up.
     MoveTo(rule.window, at);
-    rule.placedAt = FramePlace(rule.window);
-    rule.placedSize = rule.window->size();
     rule.placedShown = rule.placedShown || rule.window->isVisible();
 }
 
@@ -263,7 +263,22 @@ void WindowArranger::ArrangeFrom(size_t from) {
 }
 
 void WindowArranger::ArrangePending() {
-    if (pendingFrom_ == kNone || (GivesFrames() && !Framed())) return;
+    if (pendingFrom_ == kNone) return;
+    if (GivesFrames() && !Framed()) {
+        // Windows shown just now (a saved game loaded at start-up, before the event loop ran) are
+        // framed by the desktop in its own time; read before, their places are where they never
+        // stand. The program sleeps in an event loop that the player's input waits for, until the
+        // desktop has framed them or the arrangement has run meanwhile, as long as it would wait.
+        QEventLoop loop;
+        QTimer tick;
+        int waited = 0;
+        connect(&tick, &QTimer::timeout, &loop, [&] {
+            if (pendingFrom_ == kNone || Framed() || ++waited >= kSettleTicks) loop.quit();
+        });
+        tick.start(kSettleMs);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (pendingFrom_ == kNone) return;
+    }
     settle_.stop();
     const size_t from = std::exchange(pendingFrom_, kNone);
     ArrangeFrom(from);
@@ -342,28 +357,51 @@ void WindowArranger::PlaceSoon(size_t turn) {
 }
 
 bool WindowArranger::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::Show) {
-        for (auto& [form, rule] : rules_) {
-            if (rule.window != watched || rule.shown) continue;
-            rule.shown = true;
-            // What size it comes up with is its own, not the player's.
-            rule.placedSize = rule.window->size();
-            PlaceSoon(TurnOf(form));
+    const QEvent::Type type = e->type();
+    if (type == QEvent::WindowStateChange && !e->spontaneous()) {
+        // The program takes the window out of its state or puts it in one: the desktop answers.
+        for (auto& [form, rule] : rules_)
+            if (rule.window == watched && rule.window->isVisible()) rule.answering = AnswerDue();
+    }
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return QObject::eventFilter(watched, e);
+    for (auto& [form, rule] : rules_) {
+        if (rule.window != watched) continue;
+        if (type != QEvent::Show) {
+            Changed(rule, e);
+            continue;
         }
-    } else if (e->type() == QEvent::Resize) {
-        // A window of a fixed size that changes it (the command bar's layout, the scan's picture
-        // size) moves the windows placed against it, the log among them, which leaves room beside
-        // it for the bar and the scan. The player's resizing of a window moves none.
-        for (auto& [form, rule] : rules_) {
-            if (rule.window != watched) continue;
-            // The player resizes only a window he sees: a hidden one the game sizes.
-            if (!rule.window->isVisible())
-                rule.placedSize = rule.window->size();
-            else if (rule.shown && FixedSize(rule.window))
-                PlaceSoon(0);
-        }
+        // The desktop places a window as it maps it.
+        rule.asked = rule.window->geometry();
+        rule.answering = AnswerDue();
+        if (rule.shown) continue;
+        rule.shown = true;
+        PlaceSoon(TurnOf(form));
     }
     return QObject::eventFilter(watched, e);
+}
+
+void WindowArranger::Changed(Rule& rule, const QEvent* e) {
+    QWidget* w = rule.window;
+    const bool shown = w->isVisible();
+    const bool resized = e->type() == QEvent::Resize;
+    if (!e->spontaneous() || !shown) {
+        // The program moved or sized it (the arranger, the host, the window's own layout making
+        // room for what it shows), or the window is hidden, where the player cannot reach it. The
+        // desktop answers what is asked of a shown window.
+        rule.asked = w->geometry();
+        if (shown) rule.answering = AnswerDue();
+    } else if (w->geometry() == rule.asked) {
+        return;  // the desktop did as it was asked
+    } else if (!rule.answering.hasExpired()) {
+        // The desktop's answer: it framed the window, or put it elsewhere than asked.
+        rule.asked = w->geometry();
+    } else {
+        // Unasked, from the desktop, on a window the player sees: his hand.
+        rule.players = true;
+        return;
+    }
+    // A size the game gives a shown window moves the windows placed against it.
+    if (resized && shown && rule.shown) PlaceSoon(0);
 }
 
 // Every window shown has its frame from the desktop (or the desktop gives none).

@@ -17,13 +17,21 @@
 //
 // A window is placed when it first comes up (with the windows placed after it), and every window
 // again when the game changes the size of one (the command bar's layout, the scan's picture size,
-// the log's size kept by a configuration): those that stand against it follow it. A window the
-// player moves or resizes moves no other window: it stays where he put it, as one the player's
-// configuration placed (Keep) does, and the windows placed against it go on from where they stand.
+// the log's size kept by a configuration or made for its font), and when the desktop's free area
+// changes (a panel added, the screen resized): those that stand against it follow it.
+//
+// Who moved or sized a window is told by where the change comes from, not by where the window
+// stands: what the program does (the arranger, the host, a window's own layout) is the game's, and
+// so is the desktop's answer to it (a window manager that frames a window as it maps it, or puts it
+// elsewhere than asked); a change that comes from the desktop unasked while the window is shown is
+// the player's. A window the player moves or resizes moves no other window: it stays where he put
+// it, as one the player's configuration placed (Keep) does, and the windows placed against it go
+// on from where they stand.
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <QSize>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <cstddef>
@@ -46,20 +54,15 @@ public:
     // The window stands where the player keeps it (his configuration placed it there): as one he
     // moved, it stays, and its rule no longer places it.
     void Keep(Form form) override;
-    // The game gave the window a new size (one the player can resize, which tells nothing of who
-    // did): the windows are placed again once the desktop has framed them.
-    void Resized(Form form) override;
-    // Whether the window still stands where its rule put it (the player has not moved nor resized
-    // it, nor has his configuration placed it).
-    bool Follows(Form form) const override;
-    // The game put the window back where it stood: a window that followed its rule goes on doing so.
-    void PutBack(Form form) override;
-    // Places every window still where its rule put it, in turn, now (what waits to be placed
-    // among them).
+    // Places every window that follows its rule, in turn, now (what waits to be placed among them).
     void ArrangeNow();
-    // Places the windows waiting to be placed now, where the desktop has framed them: what is read
-    // of their places is then where they stand once placed.
+    // Places the windows waiting to be placed now, once the desktop has framed them (the program
+    // waits for that, as long as the arrangement itself would): what is read of their places is
+    // then where they stand once placed, framed.
     void ArrangePending();
+    // The desktop's free area changed: the windows that follow their rules are placed again on it,
+    // and what the desktop does meanwhile to keep windows on it is its answer, not the player's.
+    void DesktopChanged();
     // How many times the windows were arranged.
     int Arranged() const { return arranged_; }
     // A game window that a report window placed by its rule stands over: where the desktop has no
@@ -87,12 +90,17 @@ private:
     struct Rule {
         QPointer<QWidget> window;
         std::function<QPoint()> place;
-        QPoint placedAt;
-        QSize placedSize;
         bool kept = false;
+        // The player moved or resized it himself.
+        bool players = false;
         bool shown = false;
         // Its rule has placed it while it stood on the desktop.
         bool placedShown = false;
+        // Where the game last put the window (its inside), or where the desktop's answer put it.
+        QRect asked;
+        // Until when a change from the desktop is its answer to the game's request, not the
+        // player's doing.
+        QDeadlineTimer answering;
     };
     void Place(Form form, Rule& rule, const std::vector<StandingWindow>& reserved = {});
     // Where the window's outer box is wanted: at its rule's place, or where it stands while it is
@@ -103,12 +111,16 @@ private:
     // Where the rules of the reports still to be placed after `form` put them: a report keeps
     // clear of them as it can, so that none takes the place where another one belongs.
     std::vector<StandingWindow> ReservedAfter(Form form, const std::vector<Form>& toPlace) const;
-    // Still where its rule put it and as large, and not kept by the player.
+    // Placed by its rule: neither moved nor resized by the player, nor kept by his configuration.
     static bool FollowsRule(const Rule& rule);
-    // The window its rule places it against is one the player moved or resized: it is placed from
-    // where it stands, not by its rule, so that the player's window moves none of those placed
-    // against it (which still keep clear of the windows placed before them, as their kinds do).
+    // Whether `form` is held where it stands because the window its rule places it against is one
+    // the player moved or resized himself: it is placed from where it stands, not by its rule, so
+    // that the player's window moves none of those placed against it (which still keep clear of
+    // the windows placed before them, as their kinds do). The game's own moves and sizes of that
+    // window, and his configuration's places, hold nothing: the windows against it follow them.
     bool HeldBack(Form form) const;
+    // A move or resize of a window with a rule: the game's, the desktop's answer, or the player's.
+    void Changed(Rule& rule, const QEvent* e);
     // The report windows among those just placed or shown stand above the game windows, once the
     // game waits for a command.
     void RaiseReports(const std::vector<Form>& moved);

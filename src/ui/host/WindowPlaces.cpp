@@ -51,8 +51,16 @@ WindowBox DesktopBox() {
 }
 
 WindowBox OuterBox(const QWidget* w) {
-    const QRect r = w->frameGeometry();
-    return {r.x(), r.y(), r.width(), r.height()};
+    const QMargins frame = FrameOf(w);
+    if (frame.isNull() || !OwnFrame(w).isNull()) {
+        const QRect r = w->frameGeometry();
+        return {r.x(), r.y(), r.width(), r.height()};
+    }
+    // Not framed yet (not shown yet, or shown just now): where its frame will stand, as large as
+    // the frame the desktop gives its kind will make it. Placed by a box without its title bar, a
+    // window placed against it would be under that title bar once the desktop framed it.
+    const QPoint at = FramePlace(w);
+    return {at.x(), at.y(), w->width() + frame.left() + frame.right(), w->height() + frame.top() + frame.bottom()};
 }
 
 QMargins OwnFrame(const QWidget* w) {
@@ -132,7 +140,7 @@ std::optional<FormPlace> WindowPlaces::PlaceOf(const QWidget* w) {
     p.height = w->height() * 15L;
     p.outerWidth = (shown.width() + frame.left() + frame.right()) * 15L;
     p.outerHeight = (shown.height() + frame.top() + frame.bottom()) * 15L;
-    p.sizable = w->minimumSize() != w->maximumSize();
+    p.sizable = !FixedSize(w);
     p.minWidth = w->minimumWidth() * 15L;
     p.minHeight = w->minimumHeight() * 15L;
     p.placed = w->isVisible() || w->property(kHasPlace).toBool();
@@ -140,23 +148,18 @@ std::optional<FormPlace> WindowPlaces::PlaceOf(const QWidget* w) {
 }
 
 void WindowPlaces::Place(Form form, QWidget* w, long left, long top, long width, long height, bool kept) {
-    // A window put back where it stood (the options' Cancel) that followed its rule goes on following
-    // it, as it would had it never moved.
-    const bool follows = !kept && arranger_.Follows(form);
     w->setProperty(kHasPlace, true);
     if (kept) arranger_.Keep(form);
     const QSize size(static_cast<int>(width / 15), static_cast<int>(height / 15));
     if (!size.isEmpty() && size != w->size()) {
-        w->resize(size);
         // The windows that stand against it follow its new size.
-        arranger_.Resized(form);
+        w->resize(size);
     } else if (!w->isVisible() && !w->testAttribute(Qt::WA_Resized)) {
         // Sized now as it would be when it first comes up: sized then, it would lose the place of
         // its frame, and its title bar would stand where its top edge belongs.
         w->adjustSize();
     }
     MoveFrame(w, QPoint(static_cast<int>(left / 15), static_cast<int>(top / 15)));
-    if (follows) arranger_.PutBack(form);
 }
 
 void WindowPlaces::MoveFrame(QWidget* w, const QPoint& at) {

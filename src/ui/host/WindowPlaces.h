@@ -20,18 +20,13 @@
 
 namespace kv {
 
-// What the arrangement of the windows hears of the places the game gives them.
+// What the arrangement of the windows hears of the places the game gives them. (It sees the moves
+// and sizes themselves: a place or a size the game gives is never the player's.)
 class PlaceListener {
 public:
     virtual ~PlaceListener() = default;
     // The player's configuration keeps the window where it was put.
     virtual void Keep(Form form) = 0;
-    // The game gave the window a new size.
-    virtual void Resized(Form form) = 0;
-    // Whether the window still stands where its placement rule put it.
-    virtual bool Follows(Form form) const = 0;
-    // The game put the window back where it stood: one that followed its rule still does.
-    virtual void PutBack(Form form) = 0;
 };
 
 // The desktop's area for the game's windows: the primary screen less the desktop's own panels.
@@ -41,7 +36,8 @@ QRect DesktopArea();
 void UseDesktopArea(const QRect& area);
 // The same area as a box.
 WindowBox DesktopBox();
-// A window's outer box on the desktop, its frame included once the desktop has framed it.
+// A window's outer box on the desktop, its frame included: the frame the desktop gives windows of
+// its kind, where it stands or will stand, until the desktop has framed it.
 WindowBox OuterBox(const QWidget* w);
 // Moves a window so that its outer top-left corner stands at the box's.
 inline void MoveTo(QWidget* w, const WindowBox& at) { w->move(static_cast<int>(at.left), static_cast<int>(at.top)); }

@@ -6,6 +6,8 @@
 // is.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <initializer_list>
 #include <map>
 
@@ -280,8 +282,8 @@ TEST_F(Arranged, AWindowThePlayerResizesOrMovesMovesNoOtherWindow) {
     dg.host.ArrangeWindows();
     std::map<Form, QPoint> before;
     for (Form f : kGameWindows) before[f] = dg.Window(f)->pos();
-    dg.Window(Form::frmOutput)->resize(700, 898);
-    dg.Window(Form::frmStatus)->move(40, 300);
+    test::DesktopGame::PlayerResizes(dg.Window(Form::frmOutput), QSize(700, 898));
+    test::DesktopGame::PlayerMoves(dg.Window(Form::frmStatus), QPoint(40, 300));
     before[Form::frmStatus] = QPoint(40, 300);
     ShowReportWindows(dg.game);
     AwaitArrangement();
@@ -338,8 +340,8 @@ TEST_F(Arranged, AWindowThePlayerMovedStaysWhereHePutIt) {
     ApplyCommandBar(dg.game, 3);
     StartUp();
     QWidget* status = dg.Window(Form::frmStatus);
-    status->move(40, 300);
-    dg.Window(Form::frmOutput)->resize(200, 240);
+    test::DesktopGame::PlayerMoves(status, QPoint(40, 300));
+    test::DesktopGame::PlayerResizes(dg.Window(Form::frmOutput), QSize(200, 240));
     std::map<Form, QPoint> before;
     for (Form f : {Form::frmGalaxy, Form::frmDamageReport, Form::frmGeneralReport, Form::frmCommands})
         before[f] = dg.Window(f)->pos();
@@ -350,6 +352,62 @@ TEST_F(Arranged, AWindowThePlayerMovedStaysWhereHePutIt) {
     EXPECT_EQ(dg.Window(Form::frmOutput)->width(), 200);
     for (const auto& [f, at] : before) EXPECT_EQ(dg.Window(f)->pos(), at) << Name(f);
     EXPECT_EQ(Covered(Form::frmSRS, Form::frmCommands), 0);
+}
+
+// Sizes and places the game gives are never the player's: the log the game makes wider (as its
+// layout does for a larger font) moves the command bar and the scan beside it, and a window the
+// game moved elsewhere and sized still follows its rule at the next arrangement. Only what comes
+// from the desktop unasked, the player's drag, holds a window and those placed against it.
+TEST_F(Arranged, ASizeTheGameGivesMovesTheWindowsAgainstItAndHoldsNone) {
+    UseDesktop({1280, 1024});
+    StartUp();
+    QWidget* log = dg.Window(Form::frmOutput);
+    log->resize(log->width() + 60, log->height() + 20);
+    AwaitArrangement();
+    {
+        SCOPED_TRACE(Boxes());
+        EXPECT_EQ(Box(Form::frmCommands).left, Box(Form::frmOutput).Right());
+        EXPECT_EQ(Box(Form::frmSRS).left, Box(Form::frmOutput).Right());
+        ExpectClear(true);
+    }
+    // The game puts the scan elsewhere and the chart on a place of its own: the next arrangement
+    // puts them back by their rules.
+    const QPoint scan = dg.Window(Form::frmSRS)->pos(), chart = dg.Window(Form::frmGalaxy)->pos();
+    dg.Window(Form::frmSRS)->move(scan + QPoint(90, 70));
+    dg.Window(Form::frmGalaxy)->move(chart + QPoint(0, -50));
+    dg.host.ArrangeWindows();
+    EXPECT_EQ(dg.Window(Form::frmSRS)->pos(), scan);
+    EXPECT_EQ(dg.Window(Form::frmGalaxy)->pos(), chart);
+    // The player drags the log narrower: the bar and the scan stay where they stand.
+    const QPoint bar = dg.Window(Form::frmCommands)->pos();
+    test::DesktopGame::PlayerResizes(log, QSize(log->width() - 100, log->height()));
+    dg.host.ArrangeWindows();
+    EXPECT_EQ(dg.Window(Form::frmCommands)->pos(), bar);
+    EXPECT_EQ(dg.Window(Form::frmSRS)->pos(), scan);
+}
+
+// The desktop's free area changes while the game goes on (a panel comes along the top, then the
+// screen grows): the windows that follow their rules stand in the new area's corners, and the
+// status lamps the player moved stay where he put them.
+TEST_F(Arranged, WhenTheDesktopsFreeAreaChangesTheWindowsThatFollowTheirRulesArePlacedAgain) {
+    UseDesktop({1024, 768});
+    StartUp();
+    test::DesktopGame::PlayerMoves(dg.Window(Form::frmStatus), QPoint(300, 400));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    for (const QRect& area : {QRect(0, 40, 1024, 728), QRect(0, 40, 1280, 984)}) {
+        UseDesktop(area);
+        const int before = dg.host.WindowsArranged();
+        emit screen->availableGeometryChanged(area);
+        ASSERT_TRUE(test::WaitFor([&] { return dg.host.WindowsArranged() > before; }));
+        SCOPED_TRACE(Boxes());
+        EXPECT_EQ(Box(Form::frmOutput).left, desktop.left);
+        EXPECT_EQ(Box(Form::frmOutput).top, desktop.top);
+        EXPECT_EQ(Box(Form::frmCommands).top, desktop.top);
+        EXPECT_EQ(Box(Form::frmBars).Right(), desktop.Right());
+        EXPECT_EQ(Box(Form::frmBars).Bottom(), desktop.Bottom());
+        EXPECT_EQ(dg.Window(Form::frmStatus)->pos(), QPoint(300, 400));
+        for (Form r : kReports) EXPECT_EQ(KeptOnScreen(Box(r), desktop), Box(r)) << Name(r);
+    }
 }
 
 TEST_F(Arranged, TheSettingsPlacesAndLogSizeStay) {

@@ -151,8 +151,7 @@ TEST(WindowPlaces, ANewNameKeepsWhereTheWindowsStandAndTheNextLoadFindsThemThere
     // configuration keeps stand at their places, the others at their own: none goes to the corner.
     QWidget* damage = p.Window(Form::frmDamageReport);
     ASSERT_TRUE(damage->isVisible());
-    damage->move(700, 500);
-    QApplication::processEvents();
+    test::DesktopGame::PlayerMoves(damage, QPoint(700, 500));
     p.SaveAndLoad();
     EXPECT_EQ(damage->pos(), QPoint(700, 500));
     for (Form kept : {Form::frmOutput, Form::frmCommands, Form::frmCOM, Form::frmGalaxy, Form::frmOptions,
@@ -161,12 +160,12 @@ TEST(WindowPlaces, ANewNameKeepsWhereTheWindowsStandAndTheNextLoadFindsThemThere
     p.ExpectWholeOnTheDesktop();
 
     // Kept with the options' OK, a place is the configuration's: a load brings the window back to it.
-    damage->move(640, 480);
+    test::DesktopGame::PlayerMoves(damage, QPoint(640, 480));
     p.mg.Choose(Form::frmCommands, "mnuOptions");
     p.mg.Click(Form::frmOptions, "cmdOK");
     EXPECT_EQ(p.Stored("Ann", 3, 'X'), "640");
     EXPECT_EQ(p.Stored("Ann", 3, 'Y'), "480");
-    damage->move(300, 300);
+    test::DesktopGame::PlayerMoves(damage, QPoint(300, 300));
     p.SaveAndLoad();
     EXPECT_EQ(damage->pos(), QPoint(640, 480));
 }
@@ -182,8 +181,7 @@ TEST(WindowPlaces, ASetWithEveryWindowInTheCornerHoldsNoPlaces) {
     p.StartOn(Desktop(1280, 1024));
     p.NewGameAs("Ann");
     const QSize log = p.Window(Form::frmOutput)->size();
-    p.Window(Form::frmDamageReport)->move(700, 500);
-    QApplication::processEvents();
+    test::DesktopGame::PlayerMoves(p.Window(Form::frmDamageReport), QPoint(700, 500));
     p.SaveAndLoad();
     EXPECT_EQ(p.Window(Form::frmDamageReport)->pos(), QPoint(700, 500));
     EXPECT_EQ(p.Window(Form::frmOutput)->size(), log);
@@ -204,7 +202,7 @@ TEST(WindowPlaces, PlacesKeptOnATallerScreenComeBackWholeOnAShorterOne) {
         tall.Act([&] { ShowReportWindows(tall.g); });
         tall.mg.host.ArrangeWindows();
         QWidget* damage = tall.Window(Form::frmDamageReport);
-        damage->move(600, 1024 - damage->height());
+        test::DesktopGame::PlayerMoves(damage, QPoint(600, 1024 - damage->height()));
         for (const auto& [n, at] : tall.Places()) {
             if (FormTable(n) == Form::frmGalaxy) continue;
             kept["Window" + std::to_string(n) + "X"] = std::to_string(at.x());
@@ -223,7 +221,7 @@ TEST(WindowPlaces, PlacesKeptOnATallerScreenComeBackWholeOnAShorterOne) {
         low.Store("Ann", kept);
         low.StartOn(desktop);
         QWidget* chart = low.Window(Form::frmGalaxy);
-        chart->move(chart->x(), desktop.bottom() - chart->height() / 2);
+        test::DesktopGame::PlayerMoves(chart, QPoint(chart->x(), desktop.bottom() - chart->height() / 2));
         low.NewGameAs("Ann");
         low.ExpectWholeOnTheDesktop();
         EXPECT_EQ(low.Window(Form::frmDamageReport)->x(), 600);
@@ -348,7 +346,7 @@ TEST(WindowPlaces, ALayoutKeptUnderANameComesBackAtTheNextStartWithNoWindowMoved
         first.StartOn(Desktop(1024, 768));
         first.ConfigurationsByName();
         first.NewGameAs("Ann");
-        first.Window(Form::frmOutput)->move(299, 230);
+        test::DesktopGame::PlayerMoves(first.Window(Form::frmOutput), QPoint(299, 230));
         first.mg.Choose(Form::frmCommands, "mnuOptions");
         first.mg.Click(Form::frmOptions, "cmdOK");
         for (const auto& [key, value] : first.mg.settings.GetAllSettings(kConfigsApp, "Ann"))

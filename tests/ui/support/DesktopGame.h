@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QWindow>
 #include <deque>
 #include <functional>
 #include <map>
@@ -227,6 +228,20 @@ struct DesktopGame {
     static void Mouse(QWidget* c, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent e(type, QPointF(at), QPointF(c->mapToGlobal(at)), button, held, Qt::NoModifier);
         QApplication::sendEvent(c, &e);
+    }
+    // The player drags a shown window by its frame to `at` (its frame's top-left corner), or its
+    // corner until the window is `size` inside: the desktop moves or sizes the native window, and
+    // the window hears of it from the desktop, as of a drag. (The program's own move() and
+    // resize() are the game's.)
+    static void PlayerMoves(QWidget* w, QPoint at) {
+        if (QWindow* native = w->windowHandle()) native->setFramePosition(at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->pos(), at) << "the desktop did not move " << w->objectName().toStdString();
+    }
+    static void PlayerResizes(QWidget* w, QSize size) {
+        if (QWindow* native = w->windowHandle()) native->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->size(), size) << "the desktop did not resize " << w->objectName().toStdString();
     }
     // A menu item (an action) chosen by its objectName.
     void Choose(Form form, const QString& name) const {
