@@ -55,6 +55,9 @@ void ImportIniSettings(Game& g, const std::string& config) {
     }
 
     ApplyCommandBar(g, CommandBarValue(v[9]));
+    // The log takes its font before its size, as at a load of the settings.
+    ApplyStoredOptionTexts(g, v);
+    g.host.Refresh(View::OutputFont);
 
     if (!general) {
         // Each edge the section keeps places the window (and sizes the log); one it lacks leaves
@@ -79,7 +82,6 @@ void ImportIniSettings(Game& g, const std::string& config) {
         PlaceStoredWindows(g, stored, kLegacyWindows, true);
     }
 
-    ApplyStoredOptionTexts(g, v);
     if (general)
         ApplyCheckText(o.chkNameConfig, v[13]);
     else

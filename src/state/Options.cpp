@@ -220,6 +220,10 @@ void LoadFrom(Game& g, SettingsStore& store, const std::string& config, bool app
     v[16] = read(last);
 
     ApplyCommandBar(g, CommandBarValue(v[9]));
+    // The log takes its font before its size: a size given against the least of the font it is
+    // about to leave would keep the log that wide (the options' Cancel after a larger font).
+    ApplyStoredOptionTexts(g, v.data());
+    g.host.Refresh(View::OutputFont);
 
     if (!general) {
         StoredPlaces stored;
@@ -252,7 +256,6 @@ void LoadFrom(Game& g, SettingsStore& store, const std::string& config, bool app
         PlaceStoredWindows(g, stored, kSavedWindows, !made && !copy);
     }
 
-    ApplyStoredOptionTexts(g, v.data());
     g.st.SoundOn = o.chkSound;
     for (int k = 0; k < kOptionMessageSlots; ++k)
         o.chkMessage[static_cast<size_t>(k)] = g.MessageSuppressed[static_cast<size_t>(k)] ? 0 : 1;

@@ -148,8 +148,45 @@ QPoint frmOutput::RulePlace() {
     const int frame = static_cast<int>(OuterBox(this).width) - this->width();
     const long outer = LogWidthLeavingRoom(area.width(), beside, kMadeWidth + frame, kLeastWidth + frame);
     placedSize_ = QSize(static_cast<int>(outer) - frame, kMadeHeight);
+    // A large font of the settings does not widen the log over the room left: it shows fewer
+    // letters a line.
+    SetLeastListWidth(placedSize_.width() - BesideList());
     if (placedSize_ != size()) resize(placedSize_);
     return area.topLeft();
+}
+
+void frmOutput::SetLeastListWidth(int room) {
+    const int least = std::max(1, std::min(lettersWidth_, room));
+    if (least == lstOutput->minimumWidth()) return;
+    lstOutput->setMinimumWidth(least);
+    // The window's own least size follows at once: the placing reads it before the log is shown.
+    layout()->activate();
+}
+
+// The width the list may take as the log stands: up to the nearest game window right of it (at the
+// height of the log), or the desktop's right edge. One that covers the log already leaves it its
+// own width.
+int frmOutput::RoomForList() const {
+    const WindowBox box = OuterBox(this);
+    const QRect area = DesktopArea();
+    long right = std::max<long>(area.x() + area.width(), box.Right());
+    for (Form form :
+         {Form::frmCommands, Form::frmSRS, Form::frmCOM, Form::frmInfo, Form::frmGalaxy, Form::frmStatus, Form::frmBars,
+          Form::frmGeneralReport, Form::frmZarvoniReport, Form::frmDamageReport, Form::frmBaseReport}) {
+        const QWidget* w = host_.FormWindow(form);
+        if (!w || !w->isVisible()) continue;
+        const WindowBox other = OuterBox(w);
+        if (other.Right() > box.left && other.top < box.Bottom() && box.top < other.Bottom())
+            right = std::min(right, std::max(other.left, box.Right()));
+    }
+    return width() - BesideList() + static_cast<int>(right - box.Right());
+}
+
+// The list fills the window's width but for the layout's margins (its geometry is laid out only
+// once the window is shown).
+int frmOutput::BesideList() const {
+    const QMargins m = layout()->contentsMargins();
+    return m.left() + m.right();
 }
 
 void frmOutput::SetLogCommandsVisible(bool visible) {
@@ -178,8 +215,14 @@ void frmOutput::ApplyOutputFont() {
     // drag it down to a sliver that shows no line.
     const int bar = lstOutput->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstOutput);
     const int frame = 2 * lstOutput->frameWidth();
-    lstOutput->setMinimumSize(kLeastColumns * QFontMetrics(f).averageCharWidth() + margin + bar + frame,
-                              kLeastRows * lines->RowHeight() + bar + frame);
+    lettersWidth_ = kLeastColumns * QFontMetrics(f).averageCharWidth() + margin + bar + frame;
+    lstOutput->setMinimumHeight(kLeastRows * lines->RowHeight() + bar + frame);
+    // A larger font does not push the log over the windows beside it (nor them off the desktop):
+    // one its rule sizes keeps the width the rule gives it, one shown of another size takes the
+    // room there is, and either shows fewer letters a line where there is no more room.
+    SetLeastListWidth(size() == placedSize_ ? placedSize_.width() - BesideList()
+                      : isVisible()         ? RoomForList()
+                                            : lettersWidth_);
     // The window's own least size follows at once: the placing reads it before the log is shown.
     layout()->activate();
     QPalette p = lstOutput->palette();

@@ -79,11 +79,16 @@ protected:
 
 private:
     std::optional<std::pair<QScrollBar*, QAbstractSlider::SliderAction>> ScrollKey(const QKeyEvent* k) const;
+    // The list's least width: twenty letters of its font, or `room` where that is less.
+    void SetLeastListWidth(int room);
+    int RoomForList() const;
+    int BesideList() const;
 
     Game& g_;
     QtHost& host_;
     bool scrollPending_ = false;
     QSize placedSize_;  // the size the placing gave; another one is the player's or the settings'
+    int lettersWidth_ = 0;  // the list's width for twenty letters of its font
 };
 
 }  // namespace kv

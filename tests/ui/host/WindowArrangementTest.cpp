@@ -410,6 +410,20 @@ TEST_F(Arranged, WhenTheDesktopsFreeAreaChangesTheWindowsThatFollowTheirRulesAre
     }
 }
 
+// Beside a dock at 1024 × 768 the settings give the log the largest font, bold: the log comes up as
+// narrow as the room the command bar leaves it, not as wide as twenty letters of the font.
+TEST_F(Arranged, ALargeLogFontOfTheSettingsLeavesTheCommandBarItsRoom) {
+    UseDesktop(QRect(64, 0, 960, 768));
+    dg.game.options.lblPreviewSize = 24;
+    dg.game.options.chkBold = 1;
+    dg.host.Refresh(View::OutputFont);
+    StartUp();
+    SCOPED_TRACE(Boxes());
+    EXPECT_EQ(Box(Form::frmCommands).left, Box(Form::frmOutput).Right());
+    EXPECT_EQ(Box(Form::frmCommands).Right(), desktop.Right());
+    ExpectClear();
+}
+
 TEST_F(Arranged, TheSettingsPlacesAndLogSizeStay) {
     UseDesktop({1024, 768});
     const std::pair<const char*, const char*> stored[] = {

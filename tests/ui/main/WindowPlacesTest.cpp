@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListView>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <map>
@@ -397,6 +398,61 @@ TEST(WindowPlaces, AfterTheOptionsCancelTheWindowsStillFollowTheirRules) {
     const WindowBox bar = OuterBox(p.Window(Form::frmCommands));
     for (Form form : {Form::frmSRS, Form::frmCOM, Form::frmOutput, Form::frmInfo})
         EXPECT_EQ(CoveredArea(bar, OuterBox(p.Window(form))), 0) << Name(form);
+}
+
+// At 1024 × 768 beside a dock of 64 pixels down the left, the player takes the log's largest font,
+// bold, and applies it: the log shows it over none of the windows beside it, the command bar and
+// the scan whole on the desktop. Cancel brings the smaller font back, and every window stands where
+// it stood, the log as wide as it was, also after the player widened it meanwhile.
+TEST(WindowPlaces, TheLogsLargestFontCoversNoWindowAndCancelPutsTheLogBack) {
+    PlacesGame p;
+    p.StartOn(QRect(64, 0, 960, 768));
+    p.NewGameAs("Ann");
+    QWidget* log = p.Window(Form::frmOutput);
+    auto* list = p.mg.Control<QListView>(Form::frmOutput, "lstOutput");
+    // Where the windows up in the game stand (the options come up meanwhile).
+    auto places = [&] {
+        std::map<int, QPoint> at = p.Places();
+        for (int n = 1; n <= kSavedWindows; ++n)
+            if (FormTable(n) == Form::frmOptions || !p.Window(FormTable(n))->isVisible()) at.erase(n);
+        return at;
+    };
+    const std::map<int, QPoint> before = places();
+    const QSize logSize = log->size();
+    const double font = list->font().pointSizeF();
+    auto& w = *p.mg.Window<frmOptions>(Form::frmOptions);
+    p.mg.Choose(Form::frmCommands, "mnuOptions");
+    ASSERT_TRUE(w.isVisible());
+    w.TabStrip1->setCurrentIndex(3);
+    while (p.g.options.lblPreviewSize < 24) p.mg.Click(Form::frmOptions, "spnFontSizeUp");
+    p.mg.Tick(Form::frmOptions, "chkBold");
+    p.mg.Click(Form::frmOptions, "cmdApply");
+    ASSERT_EQ(list->font().pointSizeF(), 24.0);
+    // The arrangement that the log's new size would bring.
+    p.mg.host.ArrangeWindows();
+    const WindowBox logBox = OuterBox(log);
+    for (Form beside : {Form::frmCommands, Form::frmSRS, Form::frmCOM, Form::frmInfo})
+        EXPECT_EQ(CoveredArea(logBox, OuterBox(p.Window(beside))), 0)
+            << "the log " << logBox.width << " wide covers " << Name(beside);
+    p.ExpectWholeOnTheDesktop();
+
+    p.mg.Click(Form::frmOptions, "cmdCancel");
+    p.mg.host.ArrangeWindows();
+    EXPECT_EQ(list->font().pointSizeF(), font);
+    EXPECT_EQ(log->size(), logSize);
+    EXPECT_EQ(places(), before);
+
+    // With the options open the player drags the log wider, and applies the largest font, which
+    // takes more than the log's first width: Cancel gives the log that width back all the same.
+    p.mg.Choose(Form::frmCommands, "mnuOptions");
+    test::DesktopGame::PlayerResizes(log, logSize + QSize(80, 0));
+    w.TabStrip1->setCurrentIndex(3);
+    while (p.g.options.lblPreviewSize < 24) p.mg.Click(Form::frmOptions, "spnFontSizeUp");
+    p.mg.Click(Form::frmOptions, "cmdApply");
+    ASSERT_GT(log->minimumWidth(), logSize.width());
+    p.mg.Click(Form::frmOptions, "cmdCancel");
+    EXPECT_EQ(list->font().pointSizeF(), font);
+    EXPECT_EQ(log->size(), logSize);
 }
 
 }  // namespace
