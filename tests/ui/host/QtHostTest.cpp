@@ -217,34 +217,36 @@ TEST(QtHost, RefreshesADisplayOnlyWhileItsWindowLives) {
 }
 
 // The window manager of a test: it holds back the moves and resizes that the platform makes of a
-// window until it is told to let them through, as a desktop that restores a window in its own
-// time.
+// window, as a desktop that restores a window in its own time, and lets them through at the next
+// pass of the events after it first held one.
 class LateDesktop : public QObject {
 public:
     explicit LateDesktop(QWindow* window) : window_(window) { window->installEventFilter(this); }
+    bool held = false, letThrough = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (letThrough || (e->type() != QEvent::Resize && e->type() != QEvent::Move))
+            return QObject::eventFilter(watched, e);
+        if (!held) QTimer::singleShot(0, this, [this] { LetThrough(); });
+        return held = true;
+    }
+
+private:
     void LetThrough() {
-        holding_ = false;
+        letThrough = true;
         QResizeEvent resized(window_->size(), window_->size());
         QCoreApplication::sendEvent(window_, &resized);
         QMoveEvent moved(window_->position(), window_->position());
         QCoreApplication::sendEvent(window_, &moved);
     }
-    bool held = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (holding_ && (e->type() == QEvent::Resize || e->type() == QEvent::Move)) return held = true;
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
     QWindow* window_;
-    bool holding_ = true;
 };
 
 // A maximised window taken back to its normal state waits for the desktop to restore it before
 // it is given its normal place: asleep in an event loop that the window's own restore ends, not
-// spinning through the events thousands of times, nor waiting out the second it waits at most.
+// spinning through the events thousands of times, nor going on to wait out the second it waits at
+// most once the desktop has restored the window.
 TEST(QtHost, NormalizeFormSleepsUntilTheDesktopHasRestoredTheWindow) {
     ConstantRandom rng(0.5f);
     test::DesktopGame dg(rng, {}, false);
@@ -258,21 +260,18 @@ TEST(QtHost, NormalizeFormSleepsUntilTheDesktopHasRestoredTheWindow) {
     ASSERT_TRUE(test::WaitFor([&] { return log.isMaximized() && log.geometry() != normal; }));
 
     LateDesktop desktop(log.windowHandle());
-    bool restored = false, late = false;
-    QTimer::singleShot(100, &log, [&] {
-        restored = true;
-        desktop.LetThrough();
-    });
-    QTimer::singleShot(900, &log, [&] { late = true; });
-    int passes = 0;
-    const auto counting =
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++passes; });
+    int passes = 0, waitsAfterRestore = 0;
+    QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
+    const auto counting = QObject::connect(events, &QAbstractEventDispatcher::awake, [&] { ++passes; });
+    const auto waiting = QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock,
+                                          [&] { waitsAfterRestore += desktop.letThrough; });
     dg.host.NormalizeForm(Form::frmOutput);
     QObject::disconnect(counting);
+    QObject::disconnect(waiting);
 
     EXPECT_TRUE(desktop.held);
-    EXPECT_TRUE(restored) << "the wait ended before the desktop had restored the window";
-    EXPECT_FALSE(late) << "the wait went on after the desktop had restored the window";
+    EXPECT_TRUE(desktop.letThrough) << "the wait ended before the desktop had restored the window";
+    EXPECT_EQ(waitsAfterRestore, 0) << "the wait went on after the desktop had restored the window";
     EXPECT_LT(passes, 50) << "the wait spun through the events";
     EXPECT_FALSE(log.isMaximized());
     EXPECT_EQ(log.geometry(), normal);
