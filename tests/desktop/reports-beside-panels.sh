@@ -121,17 +121,11 @@ check "the game's start"
 
 key 3
 after "a long-range scan"
-key 1
-settle "Navigation" "1, the navigation dialog"
-key ctrl+a
-xdotool type 5
-key Tab Tab ctrl+a
-xdotool type 1
-key Return
+order 5 1
 after "a move"
 key 3
 after "a long-range scan after the move"
-key 1
+press 1 is_active "Navigation" || fail "1 did not open the navigation dialog (active: \"$(active)\")"
 settle "Navigation" "1, the navigation dialog"
 key Escape
 after "the navigation dialog cancelled"

@@ -145,7 +145,9 @@ WindowArranger::WindowArranger() : pendingFrom_(kNone) {
 }
 
 void WindowArranger::Add(Form form, QWidget* window, std::function<QPoint()> place) {
-    Rule& rule = rules_[form] = Rule{window, std::move(place)};
+    Rule& rule = rules_[form] = Rule{};
+    rule.window = window;
+    rule.place = std::move(place);
     window->installEventFilter(this);
     Place(form, rule);
 }
