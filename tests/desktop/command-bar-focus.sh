@@ -20,16 +20,7 @@ here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 desktop_tools Xvfb openbox xdotool perl
 desktop_home
 
-# A saved game holds every byte as 255 minus its code, which is the byte with all its bits
-# turned over.
-flip() { perl -0777 -pe '$_ ^= "\xff" x length'; }
-
-# The game of our own lies in the saved-games folder, where the game's Load lists it, with its
-# log beside it.
-saves="$XDG_DATA_HOME/kestrava"
-mkdir -p "$saves"
-flip <"$here/../data/saves/quiet-quadrant.txt" >"$saves/quiet.KVW"
-printf 'A quiet quadrant beside the star system Ulothor.\r\n' >"$saves/quiet.LOG"
+quiet_save
 
 # ---- The display, the window manager, the game ---------------------------------------------
 desktop_start 1280x1024

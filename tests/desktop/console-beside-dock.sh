@@ -14,11 +14,7 @@ panel=$(realpath "${3:?the desktop panel program}")
 desktop_tools Xvfb openbox xdotool xwininfo xprop perl
 desktop_home
 
-flip() { perl -0777 -pe '$_ ^= "\xff" x length'; }
-saves="$XDG_DATA_HOME/kestrava"
-mkdir -p "$saves"
-flip <"$here/../data/saves/quiet-quadrant.txt" >"$saves/quiet.KVW"
-printf 'A quiet quadrant beside the star system Ulothor.\r\n' >"$saves/quiet.LOG"
+quiet_save
 
 desktop_start 1024x768
 # The free area, as the window manager gives it: left, top, width and height.

@@ -42,6 +42,22 @@ language\us%20english=English.lng
 EOF
 }
 
+# A saved game holds every byte as 255 minus its code, which is the byte with all its bits
+# turned over: flip turns a readable game into a saved one and back.
+flip() { perl -0777 -pe '$_ ^= "\xff" x length'; }
+
+# quiet_save: puts the game of our own (tests/data/saves/quiet-quadrant.txt), in which no hostile
+# is near, in the saved-games folder as "quiet", where the game's Load lists it, with its log
+# beside it. The folder is kept in `saves`.
+desktop_dir=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+saves=''
+quiet_save() {
+  saves="$XDG_DATA_HOME/kestrava"
+  mkdir -p "$saves"
+  flip <"$desktop_dir/../data/saves/quiet-quadrant.txt" >"$saves/quiet.KVW"
+  printf 'A quiet quadrant beside the star system Ulothor.\r\n' >"$saves/quiet.LOG"
+}
+
 xvfb_pid='' wm_pid='' game_pid=''
 stop() {
   local pid

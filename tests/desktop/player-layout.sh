@@ -25,12 +25,8 @@ EOF
 for name in Leg Ann; do
   printf '[%s]\r\nSound=True\r\nReports=GZDS\r\nWindow1X=50\r\nWindow1Y=60\r\nWindow1W=500\r\nWindow1H=300\r\n' "$name"
 done >"$XDG_CONFIG_HOME/kestrava/KESTRAVA.INI"
-# Ann's saved game (a saved game holds every byte as 255 minus its code).
-saves="$XDG_DATA_HOME/kestrava"
-mkdir -p "$saves"
-perl -0777 -pe '$_ ^= "\xff" x length' <"$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../data/saves/quiet-quadrant.txt" \
-  >"$saves/quiet.KVW"
-printf 'A quiet quadrant beside the star system Ulothor.\r\n' >"$saves/quiet.LOG"
+# Ann's saved game.
+quiet_save
 
 desktop_start 1280x1024
 
