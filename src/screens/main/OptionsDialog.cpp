@@ -121,6 +121,19 @@ void ApplySettings(Game& g) {
     g.host.Refresh(View::SrsColors);
 }
 
+namespace {
+
+// The button's caption and what it does next agree with the message boxes as they stand: with
+// every box checked it clears them, else it checks them.
+void ShowAllButton(Game& g) {
+    const auto& boxes = g.options.chkMessage;
+    const bool all = std::all_of(boxes.begin(), boxes.end(), [](Integer v) { return v != 0; });
+    Dialog(g).cmdAllCaption = g.Text(all ? "OPTIONS0002" : "OPTIONS0003");
+    Dialog(g).cmdAllTag = all ? "0" : "1";
+}
+
+}  // namespace
+
 void OptionsLoad(Game& g) {
     OptionsDialogData& d = Dialog(g);
     d.chkSoundEnabled = g.st.WaveDevicePresent != 0;
@@ -140,6 +153,8 @@ void OptionsActivate(Game& g) {
     copy = MemorySettingsStore();
     SaveOptionsCopy(g, copy);
     SaveLibOptions(g, copy, kOptionsCopy);
+    // The boxes may have changed since the last visit (a Cancel, a load of settings).
+    ShowAllButton(g);
 }
 
 void OptionsCommand(Game& g) {
@@ -192,10 +207,7 @@ void OptionsFontSizeStep(Game& g, int direction) {
 void OptionsMessageClick(Game& g, int slot, int value) {
     OptionSettings& o = g.options;
     if (slot >= 0 && slot < kOptionMessageSlots) o.chkMessage[static_cast<size_t>(slot)] = value ? 1 : 0;
-    const bool all = std::all_of(o.chkMessage.begin(), o.chkMessage.end(), [](Integer v) { return v != 0; });
-    // The button's caption and what it does next agree: with every box checked it clears them.
-    Dialog(g).cmdAllCaption = g.Text(all ? "OPTIONS0002" : "OPTIONS0003");
-    Dialog(g).cmdAllTag = all ? "0" : "1";
+    ShowAllButton(g);
 }
 
 void OptionsAllClick(Game& g) {

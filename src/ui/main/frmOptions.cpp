@@ -428,6 +428,7 @@ void frmOptions::FocusFirstPage() {
 void frmOptions::cmdSelectPicture_Click() {
     const QString file = QFileDialog::getOpenFileName(
         this, Q(g_.Text("OPTIONS0009")), Q(g_.options.CMDialogFileName),
+        // PNG among the pictures: the game's own pictures are PNG files.
         QStringLiteral("All Pictures (*.bmp *.BMP *.gif *.GIF *.jpg *.JPG *.png *.PNG);;Bitmap (*.bmp *.BMP);;"
                        "JPEG Images (*.jpg *.JPG);;CompuServe Bitmap (*.gif *.GIF);;All Files (*)"));
     if (!file.isEmpty()) OptionsPictureChosen(g_, file.toStdString());

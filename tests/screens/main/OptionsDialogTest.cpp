@@ -302,6 +302,28 @@ TEST_F(OptionsDialogTest, TheAllButtonAndItsCaptionAgree) {
     for (Integer v : o.chkMessage) EXPECT_EQ(v, 1);
 }
 
+// The boxes a Cancel puts back, or a load of settings changes, are the ones the button's caption
+// speaks of when the dialog comes up again: not what the discarded visit left on it.
+TEST_F(OptionsDialogTest, TheAllButtonComesUpAgreeingWithTheBoxes) {
+    OptionsActivate(g);
+    OptionsAllClick(g);  // every box cleared: the button now offers to check them
+    EXPECT_EQ(d.cmdAllTag, "1");
+    OptionsCancel(g);
+    for (Integer v : o.chkMessage) EXPECT_EQ(v, 1);
+    OptionsActivate(g);
+    EXPECT_EQ(d.cmdAllCaption, "<OPTIONS0002>");
+    OptionsAllClick(g);  // clears them, as the caption says
+    for (Integer v : o.chkMessage) EXPECT_EQ(v, 0);
+
+    // Some boxes cleared while the dialog was away: the button offers to check them all.
+    o.chkMessage.fill(1);
+    o.chkMessage[3] = 0;
+    OptionsActivate(g);
+    EXPECT_EQ(d.cmdAllCaption, "<OPTIONS0003>");
+    OptionsAllClick(g);
+    for (Integer v : o.chkMessage) EXPECT_EQ(v, 1);
+}
+
 TEST_F(OptionsDialogTest, ConfigurationByName) {
     tg.st.ConfigName = "Ann";
     OptionsNameConfigClick(g, 1, false);  // the dialog not showing: only the box changes
