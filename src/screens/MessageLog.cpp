@@ -1,13 +1,13 @@
 #include "screens/MessageLog.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/Codepage.h"
 #include "platform/Files.h"
 #include "platform/Strings.h"
 #include "state/FileDialogSetup.h"
 #include "state/Game.h"
+#include "state/Numeric.h"
 #include "state/SavedGame.h"
 
 namespace kv {
@@ -18,7 +18,8 @@ void MessageLog::Add(std::string line) {
 }
 
 namespace {
-std::string Blanks(double n) { return std::string(static_cast<size_t>(std::max(0.0, std::round(n))), ' '); }
+// A run of blanks, its count rounded as the game rounds (halves to even).
+std::string Blanks(double n) { return std::string(static_cast<size_t>(std::max(0, CLng(n))), ' '); }
 }  // namespace
 
 std::string LogFileName(const std::string& chosen) {

@@ -98,6 +98,11 @@ TEST(LayOutPrintedLog, PagesOfHeightLessEightLinesWithHeaderAndFooters) {
               (std::vector<std::string>{"a", "b", "c", "d", "", std::string(16, ' ') + "Page 1 of 2"}));
     EXPECT_EQ(out.pages[1], (std::vector<std::string>{"e", "", "", "", "", std::string(16, ' ') + "Page 2 of 2"}));
 
+    // On a page of an odd width the half blanks round to even: 18.5 to 18, 19.5 to 20, 26.5 to 26.
+    const PrintedLog odd = LayOutPrintedLog({"a"}, 81, 12, "12-10-2026", "00:51:00", "Kestrava", "Page ", " of ");
+    EXPECT_EQ(odd.pages[0][0], "12-10-2026" + std::string(18, ' ') + "Kestrava" + std::string(20, ' ') + "00:51:00");
+    EXPECT_EQ(odd.pages[0].back(), std::string(26, ' ') + "Page 1 of 1");
+
     // A page too narrow for its header gets no blanks there.
     EXPECT_EQ(LayOutPrintedLog(lines, 20, 12, "12-10-2026", "00:51:00", "Kestrava", "P", "/").pages[0][0],
               "12-10-2026Kestrava00:51:00");
