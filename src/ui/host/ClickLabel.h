@@ -1,5 +1,5 @@
 #pragma once
-// A label that takes a click: a left button released over it runs `click`.
+// A label that takes a click: a left button pressed and released over it runs `click`.
 #include <QLabel>
 #include <QMouseEvent>
 #include <functional>
@@ -16,10 +16,16 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && click)
+        const bool over = rect().contains(e->position().toPoint());
+        if (e->button() == Qt::LeftButton && over && click) {
             click();
-        else
+        } else if (e->button() == Qt::LeftButton && !over) {
+            // Pressed here and let go elsewhere: a click of nothing, not even of what holds the
+            // label (a row whose click would take the release at its own place for one).
+            e->accept();
+        } else {
             QLabel::mouseReleaseEvent(e);
+        }
     }
 };
 

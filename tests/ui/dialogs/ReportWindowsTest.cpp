@@ -198,6 +198,19 @@ TEST_F(ReportWindowsOnTheDesktop, ARowsNumberStartsNoRepair) {
     EXPECT_EQ(s.DamageReportMode, mode);
     EXPECT_EQ(s.SystemDamage[kPhasers], 2.5f);
 
+    // A press on the name let go elsewhere is no click, of the name nor of its row: not over the
+    // number, nor at the row's far end.
+    QWidget* name = dg.Control(Form::frmDamageReport, "lblSystemName(3)");
+    const QWidget* row = dg.Control(Form::frmDamageReport, "pnlSystem(3)");
+    const QWidget* number = dg.Control(Form::frmDamageReport, "lblNumber(3)");
+    ASSERT_TRUE(name && row && number);
+    for (const QPoint end : {name->mapFrom(row, number->geometry().center()), name->mapFrom(row, QPoint(row->width() - 2, 3))}) {
+        dg.Press(name, name->rect().center());
+        dg.DragTo(name, end);
+        dg.Release(name, end);
+        EXPECT_TRUE(dg.script.modals.empty()) << "released at " << end.x() << "," << end.y();
+    }
+
     dg.script.modal[Form::frmDAM] = [&](QDialog&) { dg.Click(Form::frmDAM, "cmdCancel"); };
     dg.Click(Form::frmDamageReport, "pnlSystem(3)");
     EXPECT_EQ(dg.script.modals, std::vector<std::string>{"frmDAM"});
