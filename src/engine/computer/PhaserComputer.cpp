@@ -34,7 +34,11 @@ void PhaserAutoTarget(Game& g) {
         aims[static_cast<size_t>(n)] = {-10, static_cast<int>(zb[4]), static_cast<int>(zb[3])};
     }
 
+    // The plan's list starts afresh: no row of the old plan stays selected in the dialog, nor the
+    // buttons that act on a selection enabled.
     s.PhaserPlan.clear();
+    s.PhaserDialog.Selected.clear();
+    s.PhaserDialog.KillEnabled = s.PhaserDialog.DisableEnabled = s.PhaserDialog.OtherEnabled = false;
     const std::string prefix = g.Text("KVCOM0086") + " ", middle = g.Text("KVCOM0087") + " ";
     for (int j = 1; j <= n; ++j) {
         const Aim& a = aims[static_cast<size_t>(j)];

@@ -187,7 +187,9 @@ void TorpedoAutoTarget(Game& g) {
     }
 
     listed = std::max(0, std::min({listed, kTubes, stock}));
+    // The plan's list starts afresh: no row of the old plan stays selected in the dialog.
     s.TorpedoPlan.clear();
+    s.TorpedoDialog.Selected.clear();
     const std::string first = g.Text("KVCOM0042"), second = g.Text("KVCOM0043") + " ";
     for (int i = 1; i <= listed; ++i) {
         const Aim& a = aims[static_cast<size_t>(i)];

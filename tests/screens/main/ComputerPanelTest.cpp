@@ -64,6 +64,30 @@ TEST_F(ComputerPanelTest, ButtonsThatDoNotRespond) {
     EXPECT_FLOAT_EQ(s.TimeLeft, 30.0f);
 }
 
+// The computer replaces the plan of a fire dialog that may be open: the rows the player had
+// selected on the old plan are not left selected on the new one, nor the phaser dialog's
+// buttons that act on a selection left on.
+TEST_F(ComputerPanelTest, AComputerAimedVolleyLeavesNoRowOfTheOldPlanSelected) {
+    s.ZarvoniEnergy[1] = 300;
+    s.ZarvoniShips[1][1] = 2;
+    s.ZarvoniShips[2][1] = 6;
+    s.ZarvoniEnergy[2] = 300;
+    s.ZarvoniShips[1][2] = 7;
+    s.ZarvoniShips[2][2] = 3;
+    s.PhaserPlan = {"old entry", "another"};
+    s.PhaserDialog.Selected = {true, false, true};
+    s.PhaserDialog.KillEnabled = s.PhaserDialog.OtherEnabled = true;
+    s.TorpedoPlan = {"old entry"};
+    s.TorpedoDialog.Selected = {true, true};
+    ComPhaserFireClick(g, true);
+    ComTorpedoFireClick(g, true);
+    for (const bool selected : s.PhaserDialog.Selected) EXPECT_FALSE(selected);
+    EXPECT_FALSE(s.PhaserDialog.KillEnabled || s.PhaserDialog.DisableEnabled || s.PhaserDialog.OtherEnabled);
+    for (const bool selected : s.TorpedoDialog.Selected) EXPECT_FALSE(selected);
+    EXPECT_TRUE(tg.host.Saw("refresh:PhaserPlan"));
+    EXPECT_TRUE(tg.host.Saw("refresh:TorpedoPlan"));
+}
+
 TEST_F(ComputerPanelTest, TheCalculatorLampPulses) {
     std::vector<int> greens;
     for (int i = 0; i < 64; ++i) greens.push_back(static_cast<int>(ComLampTick(g) >> 8));
