@@ -762,6 +762,31 @@ TEST(frmOptions, EscapeAndTheFramesCloseDiscardWhatTheBoxesHoldAsCancelDoes) {
     }
 }
 
+// The player clears every message box with the button and cancels: when the options next come up
+// the boxes are ticked again and the button offers to clear them, which its press does.
+TEST(frmOptions, AfterACancelTheAllButtonSaysWhatItDoesWithTheBoxesAsTheyStand) {
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    Game& g = mg.game;
+    mg.st.GameRunning = kTrue;
+    ShowGameWindows(g);
+    ApplySettings(g);
+    auto& w = *mg.Window<frmOptions>(Form::frmOptions);
+    ASSERT_TRUE(mg.OptionsFromTheCommandBar());
+    w.TabStrip1->setCurrentIndex(5);
+    mg.Click(Form::frmOptions, "cmdAll");
+    ASSERT_FALSE(w.chkMessage[0]->isChecked());
+    ASSERT_EQ(w.cmdAll->text().toStdString(), g.Text("OPTIONS0005"));  // "Check All"
+    mg.Click(Form::frmOptions, "cmdCancel");
+
+    ASSERT_TRUE(mg.OptionsFromTheCommandBar());
+    for (const QCheckBox* box : w.chkMessage) EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(w.cmdAll->text().toStdString(), g.Text("OPTIONS0002"));  // "Clear All"
+    mg.Click(Form::frmOptions, "cmdAll");
+    for (const QCheckBox* box : w.chkMessage) EXPECT_FALSE(box->isChecked());
+    mg.Click(Form::frmOptions, "cmdCancel");
+}
+
 // With configurations by name, Ann opens the options from the command bar, ticks a box and cancels:
 // the player called "Temp" keeps his options, library options and notes, and his next game brings
 // them back.
