@@ -202,6 +202,20 @@ TEST(EnglishLanguageFile, TextsShownInTwoPlacesReadRightInBoth) {
     for (const char* length : {"Short", "Medium", "Long"}) EXPECT_EQ(kv::Trim(text(length)), length);
 }
 
+// A text that follows one ship system's name takes the verb that name needs: the warp engines
+// are plural, damage control is singular.
+TEST(EnglishLanguageFile, AVerbAfterASystemsNameAgreesWithIt) {
+    auto text = [](const char* key) { return kv::GetPrivateProfileString("Language", key, "", kEnglishFile); };
+    const std::string warp = text("KVMAIN0021");
+    const std::string control = text("KVMAIN0027");
+    ASSERT_EQ(warp, "Warp engines");
+    ASSERT_EQ(control, "Damage control");
+    EXPECT_EQ(warp + text("KVGAME0022"), "Warp engines are out of action!");
+    EXPECT_EQ(warp + text("KVCOM0082"), "Warp engines are damaged:");
+    EXPECT_EQ((warp + text("COM0002")).rfind("Warp engines are damaged:", 0), 0u);
+    EXPECT_EQ(control + text("COMMANDS0001"), "Damage control is damaged.");
+}
+
 
 // In the mission to destroy the hostile force, the count a game starts with is the number of
 // ships the win needs, not every ship in the galaxy (the galaxy holds more). The briefing, the

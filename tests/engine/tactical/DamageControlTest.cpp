@@ -103,5 +103,37 @@ TEST_F(DamageControlTest, AFailedRepairDamagesAnotherSystem) {
     EXPECT_EQ(g.host.notices, std::vector<std::string>{"<COMMANDS0003>SYS3<COMMANDS0004>"});
 }
 
+// The notice of a failed repair names the system it damaged: a plural name ("Phasers",
+// "Warp engines") reads as right as a singular one ("Damage control"), so the sentence gives the
+// name no verb to agree with. Every system of the shipped language is tried.
+TEST_F(DamageControlTest, TheFailedRepairsNoticeReadsRightForEverySystem) {
+    const auto& english = EnglishTexts();
+    for (int system = 1; system <= 8; ++system) {
+        const std::string name = english.at("KVMAIN00" + std::to_string(20 + system));
+        SCOPED_TRACE(name);
+        // 0.3: the attempt fails; 0.5: 76 hundredths; 0.5: no spread; then the system hit.
+        ScriptedRandom draws({0.3f, 0.5f, 0.5f, (static_cast<float>(system) - 0.5f) / 8});
+        TurnGame g(draws);
+        g.UseTexts(english);
+        for (int i = 1; i <= 8; ++i) g.game.st.SystemNames[i] = english.at("KVMAIN00" + std::to_string(20 + i));
+        g.game.st.SystemDamage[kDamageControl] = 2.5f;
+        g.game.st.ShipEnergy = 1000;
+        g.host.answers = {kYes};
+        DamageControl(g.game);
+        EXPECT_FLOAT_EQ(g.game.st.SystemDamage[system], system == kDamageControl ? 3.26f : 0.76f);
+        ASSERT_EQ(g.host.notices.size(), 1u);
+        const std::string& notice = g.host.notices[0];
+        EXPECT_EQ(notice, "The repair attempt went wrong. Damaged in the attempt: " + name + ".");
+        // The name stands as a label after a colon, capitalised as the language writes it, and
+        // nothing after it is a verb whose number it would have to match.
+        const size_t at = notice.find(name);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(notice.substr(at - 2, 2), ": ");
+        const std::string after = " " + notice.substr(at + name.size()) + " ";
+        for (const char* verb : {" was ", " were ", " is ", " are ", " has ", " have "})
+            EXPECT_EQ(after.find(verb), std::string::npos) << notice;
+    }
+}
+
 }  // namespace
 }  // namespace kv::test
