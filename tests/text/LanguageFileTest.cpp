@@ -216,6 +216,17 @@ TEST(EnglishLanguageFile, AVerbAfterASystemsNameAgreesWithIt) {
     EXPECT_EQ(control + text("COMMANDS0001"), "Damage control is damaged.");
 }
 
+// The torpedo plan's picking instruction names the keys that pick on the scan as well as the
+// clicks: the arrows move the frame, Space marks (with Shift and Ctrl as the clicks have them),
+// Return keeps the marks and Escape drops them.
+TEST(EnglishLanguageFile, TheTorpedoPickingInstructionNamesItsKeys) {
+    auto text = [](const char* key) { return kv::GetPrivateProfileString("Language", key, "", kEnglishFile); };
+    const std::string instruction = text("TOR0005") + text("TOR0006") + " " + text("TOR0007") + " " + text("TOR0008");
+    for (const char* named : {"click", "Shift-click", "Ctrl-click", "arrow keys", "Space", "Shift+Space", "Ctrl+Space",
+                              "Return keeps", "Escape drops"})
+        EXPECT_NE(instruction.find(named), std::string::npos) << named << " is not in: " << instruction;
+}
+
 
 // In the mission to destroy the hostile force, the count a game starts with is the number of
 // ships the win needs, not every ship in the galaxy (the galaxy holds more). The briefing, the
