@@ -1,5 +1,7 @@
 #include "state/FileDialogSetup.h"
 
+#include <algorithm>
+
 #include "state/SavedGame.h"
 #include "state/ScreenData.h"
 
@@ -14,7 +16,12 @@ bool SavedGameNameAllowed(const std::string& name) {
     return true;
 }
 
-void RefuseSavedGameName(Game& g) { MessageBox(g, -1, g.Text("FileBadName"), kOKOnly | kExclamation); }
+void RefuseSavedGameName(Game& g, const std::string& name) {
+    // A tab or another control character comes in only with a paste; the notice about the path
+    // characters would not name it.
+    const bool control = std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 32 || c == 127; });
+    MessageBox(g, -1, g.Text(control ? "FILE0005" : "FileBadName"), kOKOnly | kExclamation);
+}
 
 void PrepareFileDialog(Game& g, FileDialogMode mode, const std::string& pattern) {
     FileDialogData& d = g.screens.file;
@@ -37,7 +44,7 @@ std::string SetFileDialogMode(Game& g, FileDialogMode mode, const std::string& p
     // Blanks alone name nothing, as an empty name: the player chose none.
     if (name.find_first_not_of(' ') == std::string::npos) return "";
     if (!SavedGameNameAllowed(name)) {
-        RefuseSavedGameName(g);
+        RefuseSavedGameName(g, name);
         return "";
     }
     return name;

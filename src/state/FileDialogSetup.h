@@ -32,8 +32,9 @@ std::string SetFileDialogMode(Game& g, FileDialogMode mode, const std::string& p
 // leading ".", no control character, "*" or double quote.
 bool SavedGameNameAllowed(const std::string& name);
 
-// Tells the player that a name was refused (FileBadName).
-void RefuseSavedGameName(Game& g);
+// Tells the player that `name` was refused: FILE0005 when it holds a control character (a pasted
+// tab), else FileBadName (a path character, or a leading dot or star).
+void RefuseSavedGameName(Game& g, const std::string& name);
 
 // Saves the running game, with its message log, under a name the player picks in the dialog.
 // False when the player cancelled the dialog or the save failed (the failure is reported).

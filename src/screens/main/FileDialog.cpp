@@ -128,7 +128,7 @@ bool FileDialogOK(Game& g) {
         return false;
     }
     if (!SavedGameNameAllowed(name)) {
-        RefuseSavedGameName(g);
+        RefuseSavedGameName(g, name);
         return false;
     }
     if (d.Mode == FileDialogMode::Load) {
@@ -176,7 +176,7 @@ void FileDialogDelete(Game& g) {
     const std::string name = NameInBox(d);
     if (name.empty()) return;
     if (!SavedGameNameAllowed(name)) {
-        RefuseSavedGameName(g);
+        RefuseSavedGameName(g, name);
         return;
     }
     constexpr long kStyle = kYesNo | kExclamation;

@@ -72,11 +72,16 @@ TEST_F(FileDialogTest, NamesThatCouldLeaveTheFolderAreRefused) {
     for (const char* good : {"game", "My Game.KVW", "a.b.c", "Zoë", "Ace \"X\" Temp.KVW", "Star* Temp.KVW"})
         EXPECT_TRUE(SavedGameNameAllowed(good)) << good;
 
-    // The dialog's OK refuses them with a notice and stays open; nothing is written.
+    // The dialog's OK refuses them with a notice and stays open; nothing is written. A name with
+    // a control character in it (a pasted tab) has its own notice; a path character, a leading
+    // dot or star the other, also when the name holds both.
     PrepareFileDialog(g, FileDialogMode::Save);
-    FileDialogNameChange(g, "../escape");
-    EXPECT_FALSE(FileDialogOK(g));
-    EXPECT_EQ(tg.host.notices, (std::vector<std::string>{"<FileBadName>"}));
+    for (const char* bad : {"../escape", "tab\tname", "*x\x7f", "sub/\x1bname", ".x"}) {
+        FileDialogNameChange(g, bad);
+        EXPECT_FALSE(FileDialogOK(g)) << bad;
+    }
+    EXPECT_EQ(tg.host.notices, (std::vector<std::string>{"<FileBadName>", "<FILE0005>", "<FILE0005>", "<FILE0005>",
+                                                         "<FileBadName>"}));
 }
 
 TEST_F(FileDialogTest, WhatTheHostHandsBackStaysInTheSavedGamesFolder) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QDesktopServices>
@@ -25,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Profile.h"
 #include "screens/main/MainMenu.h"
 #include "screens/main/OptionsDialog.h"
 #include "state/FileDialogSetup.h"
@@ -390,6 +392,36 @@ TEST(frmFile, RefusesNamesThatWouldLeaveTheSavedGamesFolder) {
     EXPECT_TRUE(std::filesystem::is_empty(mg.scratch.Saves()));
     for (const char* stray : {"evil.KVW", "up", "sub", "program/evil.KVW"})
         EXPECT_FALSE(std::filesystem::exists(mg.scratch.Path() + stray)) << stray;
+}
+
+// A tab cannot be typed into the name, but a paste brings it in: OK refuses the name with the
+// notice that it holds a character a saved game's name cannot hold, not the one about "/", "\\",
+// a leading dot or star, which still comes for those. The dialog stays open and nothing is written.
+TEST(frmFile, APastedTabIsRefusedWithItsOwnNotice) {
+    ConstantRandom rng(0.5f);
+    const std::string english = std::string(KESTRAVA_DATA_DIR) + "/LANGUAGE/English.lng";
+    std::map<std::string, std::string> texts;
+    for (const char* key : {"FILE0005", "FileBadName"})
+        texts[key] = GetPrivateProfileString("Language", key, "", english);
+    MenuGame mg(rng, texts);
+    mg.OnFileDialog([&](frmFile& f) {
+        f.txtFile->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("voyage\tone"));
+        test::DesktopGame::SendKey(f.txtFile, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        ASSERT_EQ(f.txtFile->text(), QStringLiteral("voyage\tone"));
+        mg.Click(Form::frmFile, "cmdOK");
+        EXPECT_TRUE(f.isVisible());
+        f.txtFile->setText(QStringLiteral("sub/voyage"));
+        mg.Click(Form::frmFile, "cmdOK");
+        EXPECT_TRUE(f.isVisible());
+        mg.Click(Form::frmFile, "cmdCancel");
+    });
+    mg.st.GameRunning = kTrue;
+    EXPECT_FALSE(SaveGameThroughDialog(mg.game));
+    EXPECT_EQ(mg.script.notices,
+              (std::vector<std::string>{"The name holds a character that a saved game's name cannot hold, such as a tab.",
+                                        "A saved game's name cannot hold / or \\ and cannot begin with a dot or a star."}));
+    EXPECT_TRUE(std::filesystem::is_empty(mg.scratch.Saves()));
 }
 
 // Blanks alone name no saved game, as an empty box names none: OK stays off and Return does
