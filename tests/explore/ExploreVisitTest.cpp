@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -149,6 +150,69 @@ TEST(ExploreVisitTest, AVisitToCaelethOnTheShippedData) {
 
     // The shipped files carry valid marks: the visit kept the game eligible for high scores.
     EXPECT_TRUE(s.ScoreEligible);
+}
+
+// A landing on a lifeless and on a living world of each climate, through the console with the
+// shipped message file: the information panel shows the Info line of the planet's state, and the
+// landing party's report is one of the landing texts of that state's own section; on a lifeless
+// world none of them stands under another climate.
+TEST(ExploreVisitTest, ALandingOnEachClimateTellsOfThatClimate) {
+    const std::string messageFile = ShippedData() + "LANGUAGE/ENGLISH.MSG";
+    // The shown form of a message: without its condition codes, title and trailing codes, the
+    // names filled in.
+    auto shown = [](std::string m) {
+        while (m.size() >= 3 && m[0] == '%') m.erase(0, 3);
+        if (!m.empty() && m[0] == '$') m.erase(0, m.find('$', 1) + 1);
+        m = m.substr(0, std::min(m.find('*'), m.find('^')));
+        for (const auto& [code, name] : {std::pair{"%AN", "Alien0"}, {"%NM", "Kim"}, {"%RK", "Captain"}}) {
+            const size_t at = m.find(code);
+            if (at != std::string::npos) m.replace(at, 3, name);
+        }
+        return Trim(m);
+    };
+    auto landings = [&](Long state) {
+        const std::string section = PlanetStateCode(state);
+        std::set<std::string> texts;
+        const int count = static_cast<int>(Val(GetPrivateProfileString(section, "MessagesBeam", "0", messageFile)));
+        for (int i = 1; i <= count; ++i)
+            texts.insert(shown(GetPrivateProfileString(section, "MessageBeam" + std::to_string(i), "", messageFile)));
+        return texts;
+    };
+    struct Case {
+        int life, climate, planetClass;
+    };
+    const Case cases[] = {{0, 0, 6},  {0, 1, 2},  {0, 2, 12}, {0, 3, 10},
+                          {1, 0, 11}, {1, 1, 13}, {1, 2, 9},  {1, 3, 10}};
+    for (const Case& k : cases) {
+        const Long state = k.life * 16384L + k.climate * 1024L;
+        const std::string section = PlanetStateCode(state);
+        SCOPED_TRACE(section);
+        SeededRandom rng(static_cast<uint32_t>(3 + k.climate));
+        ShippedVisit tg(rng);
+        SolarSystemRecord& rec = tg.System();
+        rec = SolarSystemRecord{};
+        rec.SetName("Testar");
+        rec.DescriptorName = "Testar";  // no descriptor: the messages come from the message file
+        rec.SectorRow = rec.SectorCol = 4;
+        rec.PlanetCount = 1;
+        rec.Planets[0] = ConsoleGame::Planet(900, 4, 0, state, static_cast<Integer>(k.planetClass));
+        ClearVerifyCaches();
+        tg.Enter();
+        tg.Orbit(1);
+        ConsoleState& c = tg.Console();
+        ASSERT_EQ(c.OrbitPlanet, 1);
+        EXPECT_EQ(c.lblM1Text, GetPrivateProfileString(section, "Info", "", messageFile));
+
+        cmdBeam_Click(tg.game);
+        tg.Tick();
+        EXPECT_EQ(c.lblMessage, "Landing");
+        EXPECT_TRUE(landings(state).count(c.Message)) << c.Message;
+        for (int other = 0; other < 4 && k.life == 0; ++other) {
+            if (other == k.climate) continue;
+            EXPECT_FALSE(landings(k.life * 16384L + other * 1024L).count(c.Message))
+                << c.Message << " stands under climate " << other << " too";
+        }
+    }
 }
 
 // Every shipped message family and response list has the entries its count promises, and a
