@@ -413,9 +413,9 @@ void MakeExplorationPictures(const artgen::Output& out) {
     // Class textures, larger than the largest disc cut from them (2 x (6 x 20 + 15) + 1).
     for (int cls = 1; cls <= 14; ++cls) out.Save(Texture(cls, 300), QString("PLANET%1.png").arg(cls, 2, 10, QChar('0')));
 
-    // Halcyrith, a red giant with four worlds (classes 14, 9, 6 and 1): its own star and planets.
+    // Halcyrith, a red giant with four worlds (classes 14, 4, 6 and 1): its own star and planets.
     out.Save(Star(64, QColor(255, 170, 110), QColor(210, 60, 30), 64 * 0.27), "HalcyrithSun.png");
-    std::vector<QImage> worlds = {Globe(14, 200, 70, 0.1), Globe(9, 200, 56, 0.3), Globe(6, 200, 88, 0.6, true),
+    std::vector<QImage> worlds = {Globe(14, 200, 70, 0.1), Globe(4, 200, 56, 0.3), Globe(6, 200, 88, 0.6, true),
                                   Globe(1, 200, 64, 0.8)};
     out.Save(artgen::Strip(worlds), "Halcyrith.png");
 

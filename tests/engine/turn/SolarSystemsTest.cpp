@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "engine/turn/Mission.h"
 #include "engine/turn/SolarSystems.h"
+#include "explore/Console.h"
 #include "support/GalaxyTestSupport.h"
 
 namespace kv::test {
@@ -282,6 +284,52 @@ TEST(GalaxySolarSystems, TheShippedDataFillsALongGame) {
                         ++fromDescriptors;
                 }
         EXPECT_GE(fromDescriptors, 1);
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// The contact mission orders a share of the galaxy's systems that hold a mission world (a planet
+// of life code 2), by the skill level, and is won when that many have been visited. With the
+// shipped data every galaxy, of every length, holds such systems, the engine counts them as the
+// console does when it marks a visited one, and the order never asks for more than there are.
+TEST(GalaxySolarSystems, TheContactMissionCanBeWonOnEverySkillAndLength) {
+    for (int length = 1; length <= 3; ++length) {
+        for (uint32_t seed = 1; seed <= 4; ++seed) {
+            SeededRandom rng(seed);
+            GalaxyGame gg(rng);
+            GameState& s = gg.game.st;
+            s.GameLength = static_cast<Integer>(length);
+            s.AppPath = std::string(KESTRAVA_DATA_DIR) + "/";
+            s.SSDescriptorPath = s.AppPath + "SSDescriptor/";
+            SetupSolarSystems(gg.game);
+            SCOPED_TRACE("length " + std::to_string(length) + ", seed " + std::to_string(seed));
+            ASSERT_TRUE(gg.host.errors.empty());
+
+            int worlds = 0;
+            for (int r = 1; r <= 8; ++r)
+                for (int c = 1; c <= 8; ++c)
+                    for (int n = 1; n <= s.Galaxy[r][c] % 10; ++n) {
+                        const SolarSystemRecord& rec = s.StarSystem(r, c, n);
+                        bool world = false;
+                        for (int p = 0; p < rec.PlanetCount; ++p)
+                            world = world || PlanetStateField(rec.Planets[p].PlanetValue4, 16384) == 2;
+                        worlds += world ? 1 : 0;
+                    }
+            EXPECT_EQ(s.SpecialSystems, worlds);
+            EXPECT_GE(worlds, 5);
+            for (int skill = 1; skill <= 10; ++skill) {
+                s.MissionType = 2;
+                s.SkillLevel = static_cast<Integer>(skill);
+                AdjustMission(gg.game);
+                EXPECT_GE(s.MissionGoal, 1) << "skill " << skill;
+                EXPECT_LE(s.MissionGoal, worlds) << "skill " << skill;
+            }
+        }
     }
 }
 
