@@ -20,8 +20,12 @@ void DamageControl(Game& g) {
         if (g.Rnd() < 0.6f) {
             const int amount = static_cast<int>(Int(g.RndExact() * 150 + 1));
             const int hit = DamageSystem(g, amount, 0);
-            const std::string name = hit >= 1 && hit <= kShipSystems ? s.SystemNames[static_cast<size_t>(hit)] : "";
-            MessageBox(g, 0, g.Text("COMMANDS0003") + name + g.Text("COMMANDS0004"));
+            // With no system left working the hull takes the blow, and may give out.
+            if (!s.GameRunning) return;
+            MessageBox(g, 0,
+                       hit >= 1 && hit <= kShipSystems
+                           ? g.Text("COMMANDS0003") + s.SystemNames[static_cast<size_t>(hit)] + g.Text("COMMANDS0004")
+                           : g.Text("COMMANDS0023"));
             g.host.FocusCommandBar();
             return;
         }

@@ -103,6 +103,22 @@ TEST_F(DamageControlTest, AFailedRepairDamagesAnotherSystem) {
     EXPECT_EQ(g.host.notices, std::vector<std::string>{"<COMMANDS0003>SYS3<COMMANDS0004>"});
 }
 
+// With every system out of action a failed repair hurts the hull: its notice says so, and names
+// no system.
+TEST_F(DamageControlTest, AFailedRepairWithNoSystemWorkingHurtsTheHull) {
+    // 0.3: the attempt fails; 0.5: 76 hundredths; 0.5: no spread.
+    ScriptedRandom draws({0.3f, 0.5f, 0.5f});
+    TurnGame g(draws);
+    for (int i = 1; i <= 8; ++i) g.game.st.SystemDamage[i] = 7.5f;
+    g.game.st.SystemDamage[kHull] = 1.0f;
+    g.game.st.ShipEnergy = 1000;
+    g.host.answers = {kYes};
+    DamageControl(g.game);
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_FLOAT_EQ(g.game.st.SystemDamage[kHull], 1.76f);
+    EXPECT_EQ(g.host.notices, std::vector<std::string>{"<COMMANDS0023>"});
+}
+
 // The notice of a failed repair names the system it damaged: a plural name ("Phasers",
 // "Warp engines") reads as right as a singular one ("Damage control"), so the sentence gives the
 // name no verb to agree with. Every system of the shipped language is tried.
