@@ -219,12 +219,18 @@ TEST(EnglishLanguageFile, AVerbAfterASystemsNameAgreesWithIt) {
 // The torpedo plan's picking instruction names the keys that pick on the scan as well as the
 // clicks: the arrows move the frame, Space marks (with Shift and Ctrl as the clicks have them),
 // Return keeps the marks and Escape drops them.
-TEST(EnglishLanguageFile, TheTorpedoPickingInstructionNamesItsKeys) {
+TEST(EnglishLanguageFile, ThePickingInstructionsNameTheirKeys) {
     auto text = [](const char* key) { return kv::GetPrivateProfileString("Language", key, "", kEnglishFile); };
     const std::string instruction = text("TOR0005") + text("TOR0006") + " " + text("TOR0007") + " " + text("TOR0008");
     for (const char* named : {"click", "Shift-click", "Ctrl-click", "arrow keys", "Space", "Shift+Space", "Ctrl+Space",
                               "Return keeps", "Escape drops"})
         EXPECT_NE(instruction.find(named), std::string::npos) << named << " is not in: " << instruction;
+    // The phaser plan's, for one target and for several.
+    for (const char* rest : {"PHA0003", "PHA0037"}) {
+        const std::string phasers = text("PHA0002") + " 2" + text(rest);
+        for (const char* named : {"click", "arrow keys", "Space", "Return keeps", "Escape drops"})
+            EXPECT_NE(phasers.find(named), std::string::npos) << named << " is not in: " << phasers;
+    }
 }
 
 

@@ -198,8 +198,8 @@ TEST(PhaserDialogTexts, OneTargetOrOneUnitIsNamedInTheSingular) {
         int n;       // the room left in the plan, or the energy on board
         const char* text;
     } cases[] = {
-        {false, 1, "Pick up to 1 target on the short-range scan, then return to the phaser window."},
-        {false, 2, "Pick up to 2 targets on the short-range scan, then return to the phaser window."},
+        {false, 1, "Pick up to 1 target on the short-range scan: a click, or Space on the sector the arrow keys frame, picks it."},
+        {false, 2, "Pick up to 2 targets on the short-range scan: a click, or Space on the sector the arrow keys frame, picks one."},
         {true, 1, "Choose an amount from 0 to 1 unit."},
         {true, 2, "Choose an amount from 0 to 2 units."},
     };
