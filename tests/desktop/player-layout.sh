@@ -3,7 +3,7 @@
 # player drags the log's lower right corner until it is 700 × 898 inside: no other window moves,
 # then or when he plays a turn (a long-range scan).
 #
-#   log-dragged.sh GAME SCRATCH (see desktop.sh)
+#   player-layout.sh GAME SCRATCH (see desktop.sh)
 
 . "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/desktop.sh"
 desktop_tools Xvfb openbox xdotool xprop
