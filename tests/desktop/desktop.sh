@@ -9,10 +9,17 @@ set -uo pipefail
 
 game=$(realpath "${1:?the game program}")
 scratch=$(realpath -m "${2:?a scratch folder}")
+# The program that reads the windows on the screen, each look in one connection to the X server
+# (tests/desktop/windows.cpp): KV_DESKTOP_WINDOWS, else the one built beside the game.
+looker=$(realpath -m "${KV_DESKTOP_WINDOWS:-$(dirname "$game")/desktop_windows}")
 
 # desktop_tools TOOL...: fails unless every tool is installed.
 desktop_tools() {
   local tool
+  if [ ! -x "$looker" ]; then
+    echo "FAIL: $looker is not built (the target desktop_windows)" >&2
+    exit 1
+  fi
   for tool in "$@"; do
     if ! command -v "$tool" >/dev/null 2>&1; then
       echo "FAIL: $tool is not installed (tools/setup-packages test installs it)" >&2
@@ -123,31 +130,25 @@ key() {
 # frame NAME: the left, top, right and bottom edges of the shown window of that title, its frame
 # included (the window manager gives the frame's widths as _NET_FRAME_EXTENTS).
 frame() {
-  local id x y w h l r t b
-  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-  [ -n "$id" ] || return 1
-  read -r x y w h <<<"$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                                                  /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')"
-  IFS=', ' read -r l r t b <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')"
-  echo "$((x - ${l:-0})) $((y - ${t:-0})) $((x + w + ${r:-0})) $((y + h + ${b:-0}))"
+  local f
+  f=$("$looker" frames "$1") || return 1
+  echo "${f#"$1: "}"
 }
 
 # inside TITLE: the left, top, width and height of the inside of the shown window of that title,
 # once the window manager has framed it (it gives the frame's widths as _NET_FRAME_EXTENTS).
-inside() {
-  local id
-  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-  [ -n "$id" ] || return 1
-  xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' || return 1
-  xwininfo -id "$id" 2>/dev/null | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                                        /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {if (w) print x, y, w, h}'
-}
+inside() { "$looker" inside "$1"; }
+
+is_notice() { [[ $(active) =~ $notice_re ]]; }
+# gone_from ID: the window of that id is no longer the active one.
+gone_from() { [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ]; }
 
 answered=0
 # settle WINDOW [STEP]: waits until WINDOW is the active window and stays so for a while,
-# answering the game's notices with Return meanwhile (counted in `answered`).
+# answering the game's notices with Return meanwhile (counted in `answered`): each answered
+# notice is waited out before the next look, so that it is not answered twice.
 settle() {
-  local want=$1 what=${2:-} now='' steady=0 end=$((SECONDS + 60))
+  local want=$1 what=${2:-} now='' notice steady=0 end=$((SECONDS + 60))
   answered=0
   while [ $SECONDS -lt $end ]; do
     alive
@@ -161,9 +162,10 @@ settle() {
     else
       steady=0
       if [[ $now =~ $notice_re ]] && [ "$want" != "$now" ]; then
+        notice=$(xdotool getactivewindow 2>/dev/null)
         xdotool key Return
         answered=$((answered + 1))
-        sleep 0.3
+        wait_for 5 gone_from "$notice"
       fi
     fi
     sleep 0.1
@@ -172,40 +174,30 @@ settle() {
 }
 
 # Windows of the game that are shown; an open pop-up menu counts as one.
-windows() { xdotool search --onlyvisible --classname '^kestrava$' 2>/dev/null | wc -l; }
+windows() { "$looker" count; }
 more_windows() { [ "$(windows)" -gt "$1" ]; }
 fewer_windows() { [ "$(windows)" -le "$1" ]; }
 
-# is_popup_menu ID: the window is a pop-up menu: one that the window manager neither frames nor
-# places (override-redirect), as Qt shows its menus, or one of a menu's type. A tooltip or a
-# combo box's list is none, nor is a notice or a dialog.
-is_popup_menu() {
-  local type
-  type=$(xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null)
-  [[ $type =~ _NET_WM_WINDOW_TYPE_(POPUP|DROPDOWN)_MENU ]] && return 0
-  [[ $type =~ _NET_WM_WINDOW_TYPE_(TOOLTIP|COMBO) ]] && return 1
-  xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'
-}
-# The pop-up menus of the game that are shown.
-popup_menus() {
-  local id n=0
-  for id in $(xdotool search --onlyvisible --classname '^kestrava$' 2>/dev/null); do
-    is_popup_menu "$id" && n=$((n + 1))
-  done
-  echo "$n"
-}
+# The pop-up menus of the game that are shown: windows that the window manager neither frames nor
+# places (override-redirect), as Qt shows its menus, or of a menu's type. A tooltip or a combo
+# box's list is none, nor is a notice or a dialog.
+popup_menus() { "$looker" menus; }
 more_popup_menus() { [ "$(popup_menus)" -gt "$1" ]; }
+menu_or_notice() { more_popup_menus "$1" || is_notice; }
 
 # popup KEY: presses KEY, a menu's key, until its pop-up menu is shown (the game drops a key that
 # comes while it is still busy with the action before, as it drops the player's). Another window
-# that comes up meanwhile (a notice, a dialog) is not taken for the menu. It presses the key at
-# most $popup_tries times (4) and waits $popup_wait seconds (10) for the menu after each press.
+# that comes up meanwhile (a notice, a dialog) is not taken for the menu; a notice of the game
+# that comes up instead of it ends the wait, and fails. It presses the key at most $popup_tries
+# times (4) and waits $popup_wait seconds (10) for the menu after each press.
 popup() {
   local k=$1 before try
   for ((try = 1; try <= ${popup_tries:-4}; try++)); do
     before=$(popup_menus)
     key "$k"
-    wait_for "${popup_wait:-10}" more_popup_menus "$before" && return 0
+    wait_for "${popup_wait:-10}" menu_or_notice "$before" || continue
+    more_popup_menus "$before" && return 0
+    return 1
   done
   return 1
 }
@@ -253,6 +245,15 @@ order() {
   key Return
 }
 
+# start_saved: the program started with the quiet game (quiet_save) named on its command line, up
+# to the command bar.
+start_saved() {
+  "$game" /NOPIC /FAST "$saves/quiet.KVW" >>"$scratch/game.log" 2>&1 &
+  game_pid=$!
+  wait_for 90 is_active "$bar" || fail "the saved game did not come up (active: \"$(active)\")"
+  settle "$bar" "${1:-}"
+}
+
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 ended_or_asked() { ended || [[ $(active) =~ $notice_re ]]; }
 
@@ -297,14 +298,7 @@ steady() {
 
 # frames TITLE...: the frames of the windows of those titles ("TITLE: left top right bottom", a
 # line each), or nothing while one of them is not shown.
-frames() {
-  local title f all=''
-  for title in "$@"; do
-    f=$(frame "$title") || return 0
-    all+="$title: $f"$'\n'
-  done
-  printf '%s' "$all"
-}
+frames() { "$looker" frames "$@" || return 0; }
 
 # standing TITLE...: the frames of the windows of those titles, once every one is shown and none
 # has moved for a while (the report windows come up after the game windows and are placed once the
@@ -313,4 +307,104 @@ standing() {
   local now
   now=$(steady 60 10 frames "$@") || fail "the windows did not come up and stand still:"$'\n'"$now"
   echo "$now"
+}
+
+# ---- What the game did -------------------------------------------------------------------------
+hidden() { ! shown "$1"; }
+
+# toggle KEY TEST...: presses KEY, a key that shows a window or hides it again (2, 8), once, and
+# waits for the test to pass. Pressed again because a slow machine had not shown its effect yet,
+# it would undo it. The steps before wait until the game is at rest with the bar active, so the
+# game does not drop it.
+toggle() {
+  local k=$1
+  shift
+  key "$k"
+  wait_for 30 "$@"
+}
+
+# menu_item KEY WINDOW: picks the item of KEY from the game menu of the command bar (g), which
+# opens WINDOW.
+menu_item() {
+  popup g || fail "g did not open the game menu (active: \"$(active)\")"
+  key "$1"
+  wait_for 10 is_active "$2" || fail "$1 in the game menu did not open \"$2\" (active: \"$(active)\")"
+}
+
+# save NAME: saves the game through the game menu under NAME and reads it back: the plain text
+# of the saved game goes to $scratch/NAME.txt, its message log to $scratch/NAME.log.
+save() {
+  local name=$1
+  saves="$XDG_DATA_HOME/kestrava"
+  menu_item s "Saved Games"
+  xdotool type --delay 30 "$name"
+  key Return
+  settle "$bar" "the game saved as $name"
+  wait_for 10 test -s "$saves/$name.LOG" || fail "the game was not saved as $saves/$name.KVW"
+  flip <"$saves/$name.KVW" | tr -d '\r' >"$scratch/$name.txt"
+  tr -d '\r' <"$saves/$name.LOG" >"$scratch/$name.log"
+}
+
+# The plain text of a saved game is one item a line at the start: the header, then five grids
+# of 64 lines, row by row (the sector grid, a spare grid, the player's chart of the galaxy, the
+# galaxy, the cloaked ships), then lines of several items; the 14th to 17th items of line 332
+# are the ship's quadrant row and column and sector row and column. A star system is a line
+# that starts with its name in quotes; its 7th item is 0 until the system has been visited.
+chart() { sed -n "$((130 + ($2 - 1) * 8 + $3 - 1))p" "$scratch/$1.txt"; }
+galaxy() { sed -n "$((194 + ($2 - 1) * 8 + $3 - 1))p" "$scratch/$1.txt"; }
+position() { sed -n 332p "$scratch/$1.txt" | cut -d, -f14-17; }
+visited() { grep "^\"$2 " "$scratch/$1.txt" | cut -d, -f7 | tr -d ' '; }
+logged() { grep -qFx "$2" "$scratch/$1.log"; }
+last_logged() { [ "$(tail -n 1 "$scratch/$1.log")" = "$2" ]; }
+
+# ---- Where the windows stand and what the settings keep --------------------------------------
+# The desktop's free area, as the window manager gives it: left, top, width and height.
+area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/, */ /g' | cut -d' ' -f1-4; }
+
+# Every window of a game with the reports of "GZDS" on (the computer panel included).
+every_window=("Message Log" "$bar" "Short Range Scan" "Library Computer" "Galactic Record" "Status" "Status Bars"
+  "General Status Report" "Zarvoni Ships" "Starbase Status" "Damage Report")
+
+# stored N NAME [A B]: what the configuration NAME (in lower case, as the settings keep it) keeps
+# for window N: its place, "left top", or the values of its keys A and B (w h: the log's size).
+stored() {
+  local ini="$XDG_CONFIG_HOME/kestrava/settings.ini" a=${3:-x} b=${4:-y} x y
+  x=$(sed -n "s/^configs\\\\${2}\\\\window${1}${a}=//p" "$ini")
+  y=$(sed -n "s/^configs\\\\${2}\\\\window${1}${b}=//p" "$ini")
+  echo "$x $y"
+}
+
+# ---- The options window ----------------------------------------------------------------------
+# The options from the command bar's game menu, or from the main menu's (where they are modal).
+open_options() {
+  popup g || fail "g did not open the game menu (active: \"$(active)\")"
+  key o
+  settle "Options"
+}
+open_menu_options() {
+  popup alt+g || fail "alt+g did not open the main menu's Game menu"
+  key o
+  settle "Options"
+}
+
+# The options' Cancel, pressed with the keys: the options open with the keys on the page tabs,
+# and Cancel is the last stop of Tab but one (before Apply). The window takes its keys in the
+# order they come.
+cancel_options() {
+  key shift+Tab shift+Tab Return
+}
+
+# cancel_stays WHERE OPEN BACK: the options, open with their frame at WHERE ("left top"),
+# cancelled (back to the window BACK) and opened again by OPEN twice, come up there each time.
+cancel_stays() {
+  local at=$1 open=$2 back=$3 i left top
+  for i in 1 2; do
+    cancel_options
+    settle "$back"
+    "$open"
+    read -r left top _ <<<"$(frame Options)"
+    [ "$left $top" = "$at" ] || fail "the options, cancelled and opened again ($i), stand at $left $top, not at $at"
+  done
+  cancel_options
+  settle "$back"
 }

@@ -1,0 +1,243 @@
+// What the desktop tests look at on the screen, read in one connection to the X server: a test
+// polls these many times while it waits, and a look made of a dozen xdotool, xwininfo and xprop
+// runs takes a second of its own on a busy machine.
+//
+//   desktop_windows frames TITLE...  "TITLE: left top right bottom", a line for each window of
+//                                    that title that is shown (the first found, as xdotool's
+//                                    search finds them), its frame included; nothing, and
+//                                    failure, while one of them is not shown
+//   desktop_windows inside TITLE     "left top width height" of the shown window of that title,
+//                                    once the window manager has framed it; failure before
+//   desktop_windows count            the windows of the game (class name kestrava) that are shown
+//   desktop_windows menus            those of them that are pop-up menus
+//   desktop_windows minimise ID      asks the window manager to minimise the window of that id
+//                                    (a number, as xdotool gives it) and waits, 10 seconds at
+//                                    most, until it has taken the window off the screen; fails
+//                                    when it has not. A window that comes back at once is seen
+//                                    gone all the same: the wait is for the event, not the state.
+//
+// The frame's widths are the ones the window manager gives as _NET_FRAME_EXTENTS (none while it
+// gives none); a window's place is that of its upper-left corner on the screen.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <poll.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+Display* display = nullptr;
+// A window went while it was being read (the X server answered a request about it with an error).
+bool gone = false;
+
+// The values of a property of 32-bit items (atoms, cardinals); none when the window has none.
+std::optional<std::vector<unsigned long>> Property32(Window w, const char* name, Atom type) {
+    const Atom property = XInternAtom(display, name, False);
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, w, property, 0, 64, False, type, &actual, &format, &count, &after, &data) !=
+            Success ||
+        actual == None || format != 32) {
+        if (data) XFree(data);
+        return std::nullopt;
+    }
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    std::vector<unsigned long> values(items, items + count);
+    XFree(data);
+    return values;
+}
+
+// The window's title: its _NET_WM_NAME, else its WM_NAME, as xdotool reads it.
+std::string Title(Window w) {
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, w, netName, 0, 1024, False, utf8, &actual, &format, &count, &after, &data) ==
+            Success &&
+        actual == utf8 && format == 8 && count > 0) {
+        title.assign(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+        return title;
+    }
+    if (data) XFree(data);
+    char* name = nullptr;
+    if (XFetchName(display, w, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+bool IsGames(Window w) {
+    XClassHint hint{};
+    if (!XGetClassHint(display, w, &hint)) return false;
+    const bool games = hint.res_name && std::strcmp(hint.res_name, "kestrava") == 0;
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+    return games;
+}
+
+struct Shown {
+    Window id;
+    XWindowAttributes attributes;
+};
+
+// Every window that is shown (viewable) inside `parent`, in the order of xdotool's search: the
+// window's children from the bottom of its stack to the top, then what is inside each of them.
+void CollectShown(Window parent, std::vector<Shown>& out) {
+    Window root = 0, up = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count)) return;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable)
+            out.push_back({children[i], a});
+    }
+    for (unsigned i = 0; i < count; ++i) CollectShown(children[i], out);
+    if (children) XFree(children);
+}
+
+struct Box {
+    long left, top, width, height;
+};
+
+// The window's inside on the screen.
+Box Inside(const Shown& s) {
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, s.id, DefaultRootWindow(display), -s.attributes.border_width,
+                          -s.attributes.border_width, &x, &y, &child);
+    return {x, y, s.attributes.width, s.attributes.height};
+}
+
+std::optional<std::vector<unsigned long>> Extents(Window w) {
+    auto e = Property32(w, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (e && e->size() < 4) e.reset();
+    return e;
+}
+
+const Shown* Find(const std::vector<Shown>& shown, const std::string& title) {
+    for (const Shown& s : shown)
+        if (Title(s.id) == title) return &s;
+    return nullptr;
+}
+
+// A pop-up menu: one of a menu's type, or, being no tooltip nor a combo box's list, one that the
+// window manager neither frames nor places (override-redirect), as Qt shows its menus.
+bool IsPopupMenu(const Shown& s) {
+    if (const auto types = Property32(s.id, "_NET_WM_WINDOW_TYPE", XA_ATOM)) {
+        for (unsigned long t : *types) {
+            char* name = XGetAtomName(display, t);
+            const std::string type = name ? name : "";
+            if (name) XFree(name);
+            if (type == "_NET_WM_WINDOW_TYPE_POPUP_MENU" || type == "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU") return true;
+            if (type == "_NET_WM_WINDOW_TYPE_TOOLTIP" || type == "_NET_WM_WINDOW_TYPE_COMBO") return false;
+        }
+    }
+    return s.attributes.override_redirect;
+}
+
+// Minimises the window and waits for the window manager to unmap it (or to mark it iconic).
+int Minimise(Window w) {
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    XSelectInput(display, w, StructureNotifyMask | PropertyChangeMask);
+    XSync(display, False);
+    if (gone || !XIconifyWindow(display, w, DefaultScreen(display))) return 1;
+    XFlush(display);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        while (XPending(display)) {
+            XEvent e;
+            XNextEvent(display, &e);
+            if (e.type == UnmapNotify && e.xunmap.window == w) return 0;
+            if (e.type == PropertyNotify && e.xproperty.window == w && e.xproperty.atom == wmState) {
+                const auto state = Property32(w, "WM_STATE", wmState);
+                if (state && !state->empty() && (*state)[0] == IconicState) return 0;
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return 1;
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left.count()));
+    }
+}
+
+int Run(int argc, char** argv) {
+    const std::string what = argc > 1 ? argv[1] : "";
+    if (what == "minimise" && argc == 3) return Minimise(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+    std::vector<Shown> shown;
+    CollectShown(DefaultRootWindow(display), shown);
+
+    if (what == "frames" && argc > 2) {
+        std::string all;
+        for (int i = 2; i < argc; ++i) {
+            const Shown* s = Find(shown, argv[i]);
+            if (!s) return 1;
+            gone = false;
+            const Box b = Inside(*s);
+            const std::vector<unsigned long> e = Extents(s->id).value_or(std::vector<unsigned long>(4, 0));
+            if (gone) return 1;
+            char line[128];
+            std::snprintf(line, sizeof line, ": %ld %ld %ld %ld\n", b.left - static_cast<long>(e[0]),
+                          b.top - static_cast<long>(e[2]), b.left + b.width + static_cast<long>(e[1]),
+                          b.top + b.height + static_cast<long>(e[3]));
+            all += argv[i];
+            all += line;
+        }
+        std::fputs(all.c_str(), stdout);
+        return 0;
+    }
+    if (what == "inside" && argc == 3) {
+        const Shown* s = Find(shown, argv[2]);
+        if (!s || !Extents(s->id)) return 1;
+        gone = false;
+        const Box b = Inside(*s);
+        if (gone) return 1;
+        std::printf("%ld %ld %ld %ld\n", b.left, b.top, b.width, b.height);
+        return 0;
+    }
+    if ((what == "count" || what == "menus") && argc == 2) {
+        int n = 0;
+        for (const Shown& s : shown)
+            if (IsGames(s.id) && (what == "count" || IsPopupMenu(s))) ++n;
+        std::printf("%d\n", n);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: %s frames TITLE... | inside TITLE | count | menus | minimise ID\n", argv[0]);
+    return 2;
+}
+
+// A window that goes while it is being read is no error of the program: what was read of it
+// counts as not shown.
+int Ignore(Display*, XErrorEvent*) {
+    gone = true;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "%s: no X display\n", argv[0]);
+        return 1;
+    }
+    XSetErrorHandler(Ignore);
+    const int result = Run(argc, argv);
+    XCloseDisplay(display);
+    return result;
+}
