@@ -2,7 +2,8 @@
 // the focus on a control the player can see, marked as having it; a return to it leaves the
 // focus where the player left it; the picker's arrows move from the cell it opened on; the
 // library options' groups of options are one stop of Tab each, their arrows choose, and
-// Ctrl+Tab turns their pages; the energy-transfer bar shows its slider at either end.
+// Ctrl+Tab turns their pages; the energy-transfer bar shows its slider at either end. The windows
+// that act on no key take none, and the damage report shows where its keys are.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
