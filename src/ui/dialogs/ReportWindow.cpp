@@ -9,8 +9,9 @@
 
 namespace kv {
 
-ReportWindow::ReportWindow(Game& g, QtHost& host, Form form, QWidget* parent)
-    : QWidget(parent, Qt::Window), g_(g), host_(host), form_(form) {
+ReportWindow::ReportWindow(Game& g, QtHost& host, Form form, QWidget* parent, bool takesKeys)
+    : QWidget(parent, takesKeys ? Qt::Window : Qt::Window | Qt::WindowDoesNotAcceptFocus), g_(g), host_(host),
+      form_(form) {
     SettleKeys(this, {nullptr, {}, [this] { Form_QueryUnload(); }});
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the four report windows share: the close box hides the report (the game shows it again
 // when it is called for), and the pointer moving over the report, or over one of its rows, takes
-// the player back to the game windows (ReturnToMainWindows).
+// the player back to the game windows (ReturnToMainWindows). A report that acts on no key (the
+// general, hostile-ship and starbase reports) takes no focus: the desktop's Alt+Tab passes it
+// by, the game's showing it leaves the keys where they are, and it still takes its clicks.
 #include <QWidget>
 
 #include "state/Game.h"
@@ -13,7 +15,8 @@ class QtHost;
 
 class ReportWindow : public QWidget {
 public:
-    ReportWindow(Game& g, QtHost& host, Form form, QWidget* parent);
+    // `takesKeys`: the report acts on keys of its own (the damage report's rows).
+    ReportWindow(Game& g, QtHost& host, Form form, QWidget* parent, bool takesKeys = false);
 
     // The pointer moved over the report (or one of its rows) with the given key state.
     void Form_MouseMove(int shift);

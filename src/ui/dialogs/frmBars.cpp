@@ -16,7 +16,10 @@ const char* const kLabels[5] = {"lblEN", "lblSH", "lblPT", "lblTI", "lblMI"};
 const char* const kDesign[5] = {"EN", "SH", "PT", "TI", "MI"};
 }  // namespace
 
-frmBars::frmBars(Game& g, QtHost& host, QWidget* parent) : QWidget(parent, Qt::Window), g_(g), host_(host) {
+// The window acts on no key, only on clicks: it takes no focus, so the desktop's Alt+Tab passes
+// it by and a click on it leaves the keys where they were.
+frmBars::frmBars(Game& g, QtHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowDoesNotAcceptFocus), g_(g), host_(host) {
     setObjectName("frmBars");
     // Neither Escape nor the close box does anything here.
     SettleKeys(this, {});

@@ -36,7 +36,7 @@ WindowPosition DamageReportAt(QtHost& host) {
 }
 
 frmDamageReport::frmDamageReport(Game& g, QtHost& host, QWidget* parent)
-    : ReportWindow(g, host, Form::frmDamageReport, parent) {
+    : ReportWindow(g, host, Form::frmDamageReport, parent, true) {
     setObjectName("frmDamageReport");
     setWindowTitle(QStringLiteral("Damage Report"));
     setFixedSize(kWidth, kHeight);
@@ -107,10 +107,17 @@ void frmDamageReport::SetTabStops() {
 
 // Damage control comes on without a redraw of the report (the command bar's activation, a
 // repair the ship cannot pay for, which leaves the pick to the player here): the stops are
-// brought up to date as the player tabs.
+// brought up to date as the player tabs, and as the report becomes the active window (Alt+Tab,
+// a click), before the focus goes into it: the rows take Space from the first keypress, and
+// the row that has the focus shows it.
 bool frmDamageReport::focusNextPrevChild(bool next) {
     SetTabStops();
     return ReportWindow::focusNextPrevChild(next);
+}
+
+void frmDamageReport::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) SetTabStops();
+    ReportWindow::changeEvent(e);
 }
 
 void frmDamageReport::pnlSystem_Click(int index) { DamageReportClick(g_, index, RepairThroughTransferDialog(g_)); }

@@ -37,6 +37,7 @@ public:
 protected:
     // Tab and Shift+Tab stop at the rows while damage control takes a choice on them.
     bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     // The rows are stops of Tab only while damage control is on.

@@ -10,7 +10,10 @@
 
 namespace kv {
 
-frmStatus::frmStatus(Game& g, QtHost& host, QWidget* parent) : QWidget(parent, Qt::Window), g_(g), host_(host) {
+// The window acts on no key, only on clicks: it takes no focus, so the desktop's Alt+Tab passes
+// it by and a click on it leaves the keys where they were.
+frmStatus::frmStatus(Game& g, QtHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowDoesNotAcceptFocus), g_(g), host_(host) {
     setObjectName("frmStatus");
     // Neither Escape nor the close box does anything here.
     SettleKeys(this, {});

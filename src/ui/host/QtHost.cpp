@@ -634,7 +634,8 @@ void QtHost::ShowForm(Form form) {
         // that the desktop gives it (frmBackground).
         if (form == Form::frmBackground) return;
         if (!shown) activations_->WatchMapping(w);
-        // A window that never takes the keys (the info window) is not asked to.
+        // A window that never takes the keys (the info window, the reports that act on no key, the
+        // status lamps and bars) is not asked to: the keys stay where they were.
         if (w->windowFlags() & Qt::WindowDoesNotAcceptFocus) return;
         activations_->Want(w);
     }

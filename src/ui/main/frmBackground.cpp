@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -278,9 +279,14 @@ void frmBackground::ReturnToGameWindows() {
     top->activateWindow();
 }
 
+// The activation is handed back once the activations already on their way have come: a desktop
+// that activates each window as it maps it gives the keys for a moment to a window the game
+// shows without them, and the game takes them back to the window it wants them on (Activations);
+// that window is the one that had the keys.
 void frmBackground::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange) ReturnToGameWindows();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, [this] { ReturnToGameWindows(); });
 }
 
 void frmBackground::Form_KeyPress(int keyAscii) {

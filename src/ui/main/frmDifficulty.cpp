@@ -6,6 +6,7 @@
 
 #include "screens/main/DifficultyDialog.h"
 #include "state/ScreenData.h"
+#include "ui/host/ControlFit.h"
 #include "ui/host/NameBox.h"
 #include "ui/host/QtHost.h"
 #include "ui/host/WindowBits.h"
@@ -87,9 +88,13 @@ void frmDifficulty::showEvent(QShowEvent* e) {
     FocusForKeys(FirstTabStop(this));
 }
 
+// The mission box shows each mission whole in the language in use, whose texts and font come
+// after the dialog is built: the dialog grows with it before it is centred.
 void frmDifficulty::Form_Activate() {
     DifficultyActivate(g_);
     Show();
+    cboMissionType->setMinimumWidth(WidthForEntries(cboMissionType));
+    if (layout()) layout()->activate();
     CentreOnDesktop(this);
 }
 

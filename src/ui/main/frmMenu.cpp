@@ -6,11 +6,14 @@
 #include <QPixmap>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
 
 #include "platform/Files.h"
 #include "screens/main/MainMenu.h"
 #include "screens/main/NewGame.h"
 #include "state/ScreenData.h"
+#include "ui/host/ControlFit.h"
 #include "ui/host/NameBox.h"
 #include "ui/host/QtHost.h"
 #include "ui/host/WindowBits.h"
@@ -21,8 +24,9 @@ namespace kv {
 namespace {
 
 constexpr int kTwips = 15;
-// The panel's width, and the debug panel's beside it.
-constexpr int kPanelWidth = 560, kDebugWidth = 140;
+// The panel's width, and the debug panel's beside it, as designed; the mission box's designed
+// width (it grows for a language whose missions need more).
+constexpr int kPanelWidth = 560, kDebugWidth = 140, kMissionWidth = 248;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect at) {
     auto* l = new QLabel(text, parent);
@@ -133,12 +137,11 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
         l->setStyleSheet(QStringLiteral("color: #806000;"));
     }
 
-    lblMissionType = MakeLabel(p, "lblMissionType", T("MenuMisType"), {300, 48, 248, 20});
+    lblMissionType = MakeLabel(p, "lblMissionType", T("MenuMisType"), {300, 48, kMissionWidth, 20});
     cboMissionType = new QComboBox(p);
     cboMissionType->setObjectName("cboMissionType");
-    cboMissionType->setGeometry(300, 70, 248, 26);
+    cboMissionType->setGeometry(300, 70, kMissionWidth, 26);
     for (int i = 0; i <= 3; ++i) cboMissionType->addItem(T("MenuMis" + std::to_string(i)));
-    cboMissionType->view()->setMinimumWidth(cboMissionType->view()->sizeHintForColumn(0) + 24);
     chkUpgrades = new QCheckBox(T("MenuUpg"), p);
     chkUpgrades->setObjectName("chkUpgrades");
     chkUpgrades->setGeometry(300, 104, 248, 22);
@@ -312,7 +315,7 @@ void frmMenu::Show() {
     Put(chkShowStars, m.chkShowStars != 0);
     Put(chkUpAll, m.chkUpAll != 0);
     if (QWidget* body = pnlDifficulty->parentWidget()) {
-        const int width = 8 + kPanelWidth + 8 + (m.pnlDebugVisible ? kDebugWidth + 8 : 0);
+        const int width = 8 + pnlDifficulty->width() + 8 + (m.pnlDebugVisible ? kDebugWidth + 8 : 0);
         if (body->width() != width) {
             body->setFixedWidth(width);
             Form_Resize();
@@ -345,6 +348,23 @@ void frmMenu::Form_Resize() {
     setFixedSize(sizeHint());
 }
 
+// The mission box shows each mission whole in the language in use (its texts and font come from
+// the language's run after the window is built): it keeps its designed width where that is
+// enough, else it grows to the right, and the panel grows with it; the name box, the panel's
+// right-hand column and the debug panel beside it follow. Its list opens wide enough too.
+void frmMenu::FitMissionBox() {
+    cboMissionType->view()->setMinimumWidth(cboMissionType->view()->sizeHintForColumn(0) + 24);
+    const int growth = std::max(0, WidthForEntries(cboMissionType) - kMissionWidth);
+    const int by = growth - missionGrowth_;
+    if (by == 0) return;
+    missionGrowth_ = growth;
+    for (QWidget* w : std::initializer_list<QWidget*>{pnlDifficulty, txtName, lblMissionType, cboMissionType,
+                                                      chkUpgrades, lblMaxUpCaption})
+        w->resize(w->width() + by, w->height());
+    for (QWidget* w : std::initializer_list<QWidget*>{lblMaxUp, spnMaxUpUp, spnMaxUpDown, cmdNewClose, pnlDebug})
+        w->move(w->x() + by, w->y());
+}
+
 void frmMenu::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
@@ -357,6 +377,7 @@ void frmMenu::showEvent(QShowEvent* e) {
 
 void frmMenu::Form_Activate() {
     MenuActivate(g_);
+    FitMissionBox();
     Show();
     Form_Resize();
     CentreOnDesktop(this);

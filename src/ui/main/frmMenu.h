@@ -37,6 +37,8 @@ public:
     void Form_Load();
     void Form_Activate();
     void Form_Resize();
+    // The mission box takes the width its longest entry needs, and the panel follows it out.
+    void FitMissionBox();
     void Form_QueryUnload();
     void mnuGNew_Click();
     void mnuGResume_Click();
@@ -104,6 +106,7 @@ private:
     Game& g_;
     QtHost& host_;
     ClickTracker clicks_;  // the labels' and the name box's clicks
+    int missionGrowth_ = 0;  // pixels the mission box has grown beyond its designed width
 };
 
 }  // namespace kv

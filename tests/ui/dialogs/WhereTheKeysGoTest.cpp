@@ -2,7 +2,8 @@
 // the focus on a control the player can see, marked as having it; a return to it leaves the
 // focus where the player left it; the picker's arrows move from the cell it opened on; the
 // library options' groups of options are one stop of Tab each, their arrows choose, and
-// Ctrl+Tab turns their pages; the energy-transfer bar shows its slider at either end.
+// Ctrl+Tab turns their pages; the energy-transfer bar shows its slider at either end. The windows
+// that act on no key take none, and the damage report shows where its keys are.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
@@ -11,17 +12,20 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTabBar>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/computer/Displays.h"
 #include "engine/computer/Navigation.h"
 #include "engine/turn/Retrofit.h"
 #include "screens/dialogs/TransferDialog.h"
 #include "state/FileDialogSetup.h"
 #include "state/NumberDialog.h"
+#include "ui/support/DesktopFocus.h"
 #include "ui/support/PlaySurfaceGame.h"
 #include "ui/support/WaitFor.h"
 
@@ -191,14 +195,106 @@ TEST(WindowsWithTheKeys, ShowWhereTheyAreFromTheStart) {
     for (const Form form : {Form::frmCommands, Form::frmOutput, Form::frmGalaxy}) {
         SCOPED_TRACE(Name(form));
         Table t;
-        QWidget* other = t.dg.Window(Form::frmStatus);
+        QWidget* other = t.dg.Window(Form::frmSRS);
         QWidget* w = t.dg.Window(form);
         t.dg.host.ShowForm(form);
         ASSERT_TRUE(test::WaitFor([&] { return IsActive(*w); }));
         const QImage active = w->grab().toImage();
-        t.dg.host.ShowForm(Form::frmStatus);
+        t.dg.host.ShowForm(Form::frmSRS);
         ASSERT_TRUE(test::WaitFor([&] { return other->isActiveWindow(); }));
         EXPECT_NE(w->grab().toImage(), active);
+    }
+}
+
+// The damage report, whose rows take Tab and Space, shows where the keys are as soon as the
+// desktop gives it them (Alt+Tab): damage control came on with the command bar's activation,
+// after the report was last drawn, and the report comes up with the focus on a row that wears it.
+TEST(WindowsWithTheKeys, TheDamageReportShowsItsFocusAsTheDesktopActivatesIt) {
+    Table t;
+    t.s.SystemDamage[kPhasers] = 2.5f;
+    t.s.DamageReportMode = 0;
+    t.dg.host.ShowForm(Form::frmDamageReport);
+    UpdateDamageReport(t.dg.game);
+    QWidget* bar = t.dg.Window(Form::frmCommands);
+    t.dg.host.ShowForm(Form::frmCommands);
+    ASSERT_TRUE(test::WaitFor([&] { return IsActive(*bar) && t.s.DamageReportMode != 0; }));
+    QWidget* report = t.dg.Window(Form::frmDamageReport);
+    report->activateWindow();
+    ASSERT_TRUE(test::WaitFor([&] { return report->isActiveWindow(); }));
+    QWidget* focus = report->focusWidget();
+    ASSERT_TRUE(NameOf(focus).starts_with("pnlSystem(")) << NameOf(focus);
+    EXPECT_TRUE(WearsTheFocus(focus)) << "no focus frame";
+}
+
+// The windows that act on no key (the info window, the general, hostile-ship and starbase
+// reports, the status lamps and the status bars) take no focus, and the desktop is told so, so
+// its Alt+Tab passes them by: neither the game's showing one nor the desktop's activating it
+// takes the keys from the window that has them. They still take their clicks, and a click
+// leaves the keys where they were.
+TEST(WindowsThatActOnNoKey, TakeNoFocusYetTakeTheirClicks) {
+    const Form forms[] = {Form::frmInfo,       Form::frmGeneralReport, Form::frmZarvoniReport,
+                          Form::frmBaseReport, Form::frmStatus,        Form::frmBars};
+    Table t;
+    QWidget* bar = t.dg.Window(Form::frmCommands);
+    QWidget* log = t.dg.Window(Form::frmOutput);
+    t.dg.host.ShowForm(Form::frmOutput);
+    t.dg.host.ShowForm(Form::frmCommands);
+    for (const Form form : forms) t.dg.host.ShowForm(form);
+    const auto allUp = [&] {
+        for (const Form form : forms)
+            if (!t.dg.Window(form)->windowHandle() || !t.dg.Window(form)->windowHandle()->isExposed()) return false;
+        return IsActive(*bar);
+    };
+    EXPECT_TRUE(test::WaitFor(allUp)) << "the keys went to a window the game showed";
+    bar->activateWindow();
+    ASSERT_TRUE(test::WaitFor([&] { return IsActive(*bar); }));
+
+    // Whether the requests for the activation made so far are dealt with: the bar and the log, in
+    // turn, are activated after them, and each watched window counts its own activations.
+    QWidget* marker = bar;
+    const auto dealtWith = [&] {
+        marker = marker == bar ? log : bar;
+        marker->activateWindow();
+        return test::WaitFor([&] { return IsActive(*marker); });
+    };
+
+    // The desktop activates each window as its Alt+Tab would.
+    for (const Form form : forms) {
+        SCOPED_TRACE(Name(form));
+        QWidget* w = t.dg.Window(form);
+        EXPECT_TRUE(w->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus) << "the desktop is not told";
+        test::ActivationCount activations(w);
+        w->activateWindow();
+        ASSERT_TRUE(dealtWith());
+        EXPECT_EQ(activations.count, 0);
+    }
+
+    // The clicks: a lamp brings its report up to date and to the front, a gauge and the upgrades
+    // panel explain themselves. A hostile ship has come that the report does not list yet.
+    struct Click {
+        Form form;
+        const char* control;
+        std::function<bool()> done;
+    };
+    t.s.QuadZarvonis = 1;
+    t.s.ZarvoniShips[1][1] = 2, t.s.ZarvoniShips[2][1] = 3;
+    t.s.ZarvoniEnergy[1] = 80;
+    QWidget* hostiles = t.dg.Window(Form::frmZarvoniReport);
+    QWidget* firstRow = t.dg.Control(Form::frmZarvoniReport, "pnlZarvoni(0)");
+    ASSERT_FALSE(firstRow->isVisibleTo(hostiles));
+    const size_t notices = t.dg.script.notices.size();
+    const Click clicks[] = {
+        {Form::frmStatus, "pnlZarvoni", [&] { return firstRow->isVisibleTo(hostiles); }},
+        {Form::frmBars, "lblEN", [&] { return t.dg.script.notices.size() == notices + 1; }},
+        {Form::frmGeneralReport, "pnlUpgrades", [&] { return t.dg.script.notices.size() == notices + 2; }},
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.control);
+        test::ActivationCount clicked(t.dg.Window(c.form)), report(hostiles);
+        t.dg.Click(c.form, c.control);
+        EXPECT_TRUE(test::WaitFor(c.done));
+        ASSERT_TRUE(dealtWith());
+        EXPECT_EQ(clicked.count + report.count, 0);
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QUrl>
 #include <QWindow>
@@ -20,6 +22,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <functional>
 #include <sstream>
@@ -41,6 +44,7 @@
 #include "ui/main/frmGetNumber.h"
 #include "ui/main/frmOptions.h"
 #include "ui/platform/QtSettingsStore.h"
+#include "ui/support/ShippedEnglish.h"
 #include "ui/support/WaitFor.h"
 
 namespace kv {
@@ -1217,6 +1221,65 @@ TEST(frmDifficulty, ANameTypedInOtherLettersIsListedOnceAsLastTyped) {
         EXPECT_EQ(menu.txtName->currentText(), "aNN");
         mg.Click(Form::frmMenu, "cmdNewClose");  // back to the game
     });
+}
+
+// ---- The mission boxes -----------------------------------------------------------------------------
+
+// The room the style leaves for the text in a drop-down box (its text field, less the pixel it
+// keeps clear at either side) holds every entry, measured with the box's own font; and the box
+// stands whole inside its panel and its window.
+void ExpectEveryEntryWhole(const QComboBox* box) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const int room =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 2;
+    const QFontMetrics metrics = box->fontMetrics();
+    ASSERT_EQ(box->count(), 4);
+    for (int i = 0; i < box->count(); ++i) {
+        const QString entry = box->itemText(i);
+        EXPECT_LE(std::max(metrics.horizontalAdvance(entry), metrics.boundingRect(entry).width()), room)
+            << entry.toStdString();
+    }
+    EXPECT_TRUE(box->parentWidget()->rect().contains(box->geometry()));
+    const QWidget* window = box->window();
+    EXPECT_TRUE(window->rect().contains(QRect(box->mapTo(window, QPoint(0, 0)), box->size())));
+}
+
+// The main menu's and the new-game dialog's mission boxes show every mission whole in the
+// language in use: the shipped English, a language whose missions are longer, and missions the
+// language's run puts in after the windows were built.
+TEST(MissionBoxes, ShowEveryMissionWholeInTheLanguageInUse) {
+    const QString longer = QStringLiteral("Make contact with every inhabited system of the galaxy");
+    struct Case {
+        const char* name;
+        bool longTexts;  // the language's own texts are the longer ones
+        bool relabelled;  // the longer missions come after the windows are built
+    };
+    for (const Case c : {Case{"the shipped English", false, false}, Case{"a language of longer missions", true, false},
+                         Case{"missions relabelled after the windows were built", false, true}}) {
+        SCOPED_TRACE(c.name);
+        SeededRandom rng(2024);
+        std::map<std::string, std::string> texts = test::ShippedEnglish();
+        if (c.longTexts) texts["MenuMis2"] = texts["DiffMis2"] = longer.toStdString();
+        MenuGame mg(rng, texts);
+        for (const Form form : {Form::frmMenu, Form::frmDifficulty}) {
+            SCOPED_TRACE(Name(form));
+            auto* box = mg.Control<QComboBox>(form, "cboMissionType");
+            ASSERT_TRUE(box);
+            if (c.relabelled) box->setItemText(2, longer);
+            bool looked = false;
+            mg.script.modal[form] = [&](QDialog& d) {
+                looked = true;
+                ExpectEveryEntryWhole(box);
+                d.hide();
+            };
+            mg.host.RunModal(form);
+            EXPECT_TRUE(looked);
+        }
+    }
 }
 
 // ---- The number-entry dialog -----------------------------------------------------------------------
