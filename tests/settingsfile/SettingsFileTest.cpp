@@ -1,6 +1,6 @@
 // The settings file has more than one writer: the game, more than one copy of it at once, and
-// the language changer. Each writes under the one guard of the file; nothing a writer killed at
-// any moment leaves behind holds the next one.
+// the language changer. Each writes under the one guard of the file and takes in what the
+// others wrote; nothing a writer killed at any moment leaves behind holds the next one.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -21,6 +21,10 @@
 #include <thread>
 #include <vector>
 
+#include "state/Configs.h"
+#include "state/Game.h"
+#include "state/Random.h"
+#include "support/RecordingHost.h"
 #include "text/Language.h"
 #include "ui/platform/QtSettingsStore.h"
 #include "ui/support/WaitFor.h"
@@ -38,6 +42,43 @@ void Put(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// A copy of the game on the settings file at `path`: its store and the game over it.
+struct GameCopy {
+    explicit GameCopy(const QString& path) : store(path), game(rng, store, host) {
+        game.lang.UseTexts({});
+        game.lang.SetEchoMissing(true);
+    }
+    QtSettingsStore store;
+    test::RecordingHost host;
+    ConstantRandom rng{0.5f};
+    Game game;
+};
+
+// Two copies of the game started on one account, each at its main menu: a new game under Ann in
+// one, then under Bob in the other, keeps both names in the file; each copy's boxes show the
+// name it added, and a later start lists both.
+TEST(SettingsFile, TwoCopiesOfTheGameKeepEachOthersNames) {
+    QTemporaryDir dir;
+    // QSettings shares what it read of a file among the settings of one process that name the
+    // file alike. Each copy reaches the file through a folder of its own (a link to the one
+    // folder), so that it reads and writes the file as a program of its own does.
+    for (const char* copy : {"one", "two", "later"}) ASSERT_TRUE(QFile::link(dir.path(), dir.filePath(copy)));
+    GameCopy one(dir.filePath("one/settings.ini")), two(dir.filePath("two/settings.ini"));
+    LoadConfigNames(one.game);
+    LoadConfigNames(two.game);
+    SaveConfigNames(one.game, "Ann");
+    SaveConfigNames(two.game, "Bob");
+    EXPECT_EQ(one.game.configNames.menuNames, std::vector<std::string>{"Ann"});
+    EXPECT_EQ(two.game.configNames.difficultyNames, std::vector<std::string>{"Bob"});
+    const QByteArray file = Contents(dir.filePath("settings.ini"));
+    EXPECT_TRUE(file.contains("names\\number=2")) << file.toStdString();
+    EXPECT_TRUE(file.contains("names\\name1=Ann")) << file.toStdString();
+    EXPECT_TRUE(file.contains("names\\name2=Bob")) << file.toStdString();
+    GameCopy later(dir.filePath("later/settings.ini"));
+    LoadConfigNames(later.game);
+    EXPECT_EQ(later.game.configNames.menuNames, (std::vector<std::string>{"Ann", "Bob"}));
 }
 
 // Holds the guard of the settings file at `path` as a writer in the middle of its write does;
@@ -150,10 +191,10 @@ void KillAWriterHoldingTheGuard(const QString& path) {
 }
 
 // Nothing a writer killed at any moment leaves holds the next write of either program: each
-// program writes at once, whether the game writes itself or leaves the write to the event loop,
-// or the language changer records a language. (Each pair is tried in a settings file of its
-// own, all at the same time; a write still held when the wait ends is let go by taking the
-// lock away.)
+// program writes at once, whether the game writes itself, leaves the write to the event loop
+// or adds a name, or the language changer records a language. (Each pair is tried in a settings
+// file of its own, all at the same time; a write still held when the wait ends is let go by
+// taking the lock away.)
 TEST(SettingsFile, NothingAKilledWriterLeftHoldsTheNextWriteOfEitherProgram) {
     const pid_t gone = ::fork();
     if (gone == 0) ::_exit(0);
@@ -189,6 +230,13 @@ TEST(SettingsFile, NothingAKilledWriterLeftHoldsTheNextWriteOfEitherProgram) {
              s.SaveSetting(kAppName, "Options", "Sound", "False");
              QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
              return Contents(path).contains("options\\sound=False");
+         }},
+        {"a game adds a name",
+         [](const QString& path) {
+             GameCopy copy(path);
+             LoadConfigNames(copy.game);
+             SaveConfigNames(copy.game, "Ann");
+             return Contents(path).contains("names\\name1=Ann");
          }},
         {"the language changer records a language",
          [](const QString& path) {

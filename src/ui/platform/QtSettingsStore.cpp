@@ -39,4 +39,6 @@ std::vector<std::pair<std::string, std::string>> QtSettingsStore::GetAllSettings
 
 bool QtSettingsStore::Flush() { return file_.Write(); }
 
+bool QtSettingsStore::Update(const std::function<void()>& change) { return file_.Update(change); }
+
 }  // namespace kv

@@ -29,6 +29,7 @@ public:
     std::vector<std::pair<std::string, std::string>> GetAllSettings(const std::string& app,
                                                                     const std::string& section) const override;
     bool Flush() override;
+    bool Update(const std::function<void()>& change) override;
     std::optional<SettingsMend> Mended() const override { return mended_; }
 
     QString FileName() const { return file_.FileName(); }
