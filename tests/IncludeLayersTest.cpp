@@ -20,21 +20,23 @@ namespace {
 namespace fs = std::filesystem;
 
 enum Layer {
-    kPlatform,   // the services of the system: files, processes, settings, code pages
-    kText,       // the language lookup
-    kState,      // the game state, start-up, saved games, settings, sound, messages
-    kDataFiles,  // the readers of the program folder's data files
-    kEngine,     // the turn, the tactical engine and the ship's computer
-    kExplore,    // exploration and scores, side by side
-    kScreens,    // what the windows show and what their handlers compute, without Qt
-    kWindows,    // the Qt windows and the Qt side of the platform
-    kVernalect,  // the language changer: a program of its own, sharing no code with the game
+    kPlatform,      // the services of the system: files, processes, settings, code pages
+    kText,          // the language lookup
+    kState,         // the game state, start-up, saved games, settings, sound, messages
+    kDataFiles,     // the readers of the program folder's data files
+    kEngine,        // the turn, the tactical engine and the ship's computer
+    kExplore,       // exploration and scores, side by side
+    kScreens,       // what the windows show and what their handlers compute, without Qt
+    kWindows,       // the Qt windows and the Qt side of the platform
+    kVernalect,     // the language changer: a program of its own, sharing with the game only ...
+    kSettingsFile,  // ... the settings file as both programs write it, over Qt's core alone
 };
 
 const char* LayerName(Layer layer) {
-    static const char* const names[] = {"platform",   "text",    "state",
-                                        "data files", "engine",  "exploration and scores",
-                                        "screens",    "windows", "language changer"};
+    static const char* const names[] = {"platform",     "text",    "state",
+                                        "data files",   "engine",  "exploration and scores",
+                                        "screens",      "windows", "language changer",
+                                        "settings file"};
     return names[layer];
 }
 
@@ -42,6 +44,7 @@ const char* LayerName(Layer layer) {
 std::optional<Layer> LayerOf(const std::string& path) {
     auto under = [&](const char* folder) { return path.rfind(folder, 0) == 0; };
     if (under("vernalect/")) return kVernalect;
+    if (under("settingsfile/")) return kSettingsFile;
     if (under("ui/")) return kWindows;
     if (under("screens/")) return kScreens;
     if (under("explore/") || under("scores/")) return kExplore;
@@ -53,8 +56,12 @@ std::optional<Layer> LayerOf(const std::string& path) {
     return std::nullopt;
 }
 
-// Whether a file of layer `from` may include a file of layer `to`.
+// Whether a file of layer `from` may include a file of layer `to`. The settings file stands
+// alone below the two programs that write it, the game's windows and the language changer; the
+// language changer includes nothing else of the game, and the core does not reach either.
 bool MayInclude(Layer from, Layer to) {
+    if (to == kSettingsFile) return from == kSettingsFile || from == kWindows || from == kVernalect;
+    if (from == kSettingsFile) return false;
     if (from == kVernalect || to == kVernalect) return from == to;
     return to <= from;
 }
@@ -101,6 +108,7 @@ TEST(IncludeLayers, FoldersHaveTheirLayers) {
         {"screens/charts/Chart.h", kScreens},
         {"ui/host/QtHost.h", kWindows},
         {"vernalect/frmVrnlct.h", kVernalect},
+        {"settingsfile/SettingsFile.h", kSettingsFile},
         {"newfolder/Thing.h", std::nullopt},
         {"platformer/Thing.h", std::nullopt},
     };
@@ -114,6 +122,11 @@ TEST(IncludeLayers, FoldersHaveTheirLayers) {
     EXPECT_FALSE(MayInclude(kScreens, kWindows));
     EXPECT_FALSE(MayInclude(kWindows, kVernalect));
     EXPECT_FALSE(MayInclude(kVernalect, kPlatform));
+    EXPECT_TRUE(MayInclude(kVernalect, kSettingsFile));  // both programs write the settings alike
+    EXPECT_TRUE(MayInclude(kWindows, kSettingsFile));
+    EXPECT_FALSE(MayInclude(kState, kSettingsFile));  // Qt stays out of the core
+    EXPECT_FALSE(MayInclude(kSettingsFile, kPlatform));
+    EXPECT_FALSE(MayInclude(kSettingsFile, kVernalect));
 }
 
 TEST(IncludeLayers, EveryIncludePointsDown) {
@@ -297,14 +310,16 @@ TEST(IncludeLayers, NoFileOrFolderIncludesItsIncluderBack) {
         if (!kCoreCircles.count(circle)) ADD_FAILURE() << "folders include each other: " << circle;
 }
 
-// Qt is included only by the windows (src/ui/) and by the language changer (src/vernalect/).
-TEST(IncludeLayers, QtOnlyInTheWindowsAndTheLanguageChanger) {
+// Qt is included only by the windows (src/ui/), the language changer (src/vernalect/) and the
+// settings file both write (src/settingsfile/).
+TEST(IncludeLayers, QtOnlyInTheWindowsTheLanguageChangerAndTheSettingsFile) {
     const fs::path src = fs::path(KESTRAVA_SOURCE_DIR) / "src";
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
         const std::string path = fs::relative(entry.path(), src).generic_string();
-        if (path.rfind("ui/", 0) == 0 || path.rfind("vernalect/", 0) == 0) continue;
+        if (path.rfind("ui/", 0) == 0 || path.rfind("vernalect/", 0) == 0 || path.rfind("settingsfile/", 0) == 0)
+            continue;
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) {
             const size_t at = line.find("#include <Q");

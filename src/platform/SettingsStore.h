@@ -2,6 +2,7 @@
 // Per-user settings kept by application, section and key, with text values.
 // The game's settings live under the application "KestravaforWindows9x" (and
 // "KestravaforWindows9x\Configs\<name>" for a named configuration).
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,6 +36,15 @@ public:
     // Writes pending changes to their lasting place and takes in changes another program made;
     // true when nothing was lost.
     virtual bool Flush() { return true; }
+    // Runs `change` (reads and writes of this store) on the settings as their lasting place
+    // holds them now, with what other programs wrote taken in, and writes the result before any
+    // other writer may write: what `change` reads is what it changes, so that nothing another
+    // copy of the game wrote meanwhile is lost. True when nothing was lost. A store that no other
+    // program writes just runs it.
+    virtual bool Update(const std::function<void()>& change) {
+        change();
+        return Flush();
+    }
     // What the store mended in its file when it opened it, if anything.
     virtual std::optional<SettingsMend> Mended() const { return std::nullopt; }
 };

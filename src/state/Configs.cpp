@@ -51,12 +51,10 @@ void ShowInBoxes(Game& g, const std::string& name) {
 void LoadConfigNames(Game& g) {
     int n = CountOf(g.settings.GetSetting(kAppName, kNamesSection, "Number", kNotUsed));
     if (n == 0) return;
-    g.configNames.storedNames.clear();
     for (int i = 1; i <= n; ++i) {
         std::string name = g.settings.GetSetting(kAppName, kNamesSection, "Name" + std::to_string(i), kNotUsed);
         if (name == kNotUsed) continue;
         ShowInBoxes(g, name);
-        g.configNames.storedNames.push_back(name);
     }
     g.configNames.storedCount = n;
     ImportIniConfigNames(g);
@@ -76,31 +74,33 @@ void ImportIniConfigNames(Game& g) {
 void SaveConfigNames(Game& g, const std::string& name) {
     if (name.empty() || IsGeneralConfig(name)) return;
     ConfigNameBoxes& b = g.configNames;
-    const int n = b.storedCount;
-    if (Listed(b.storedNames, name)) {
-        // Stored already: typed in other letters, it is shown so from now on. Every entry of it
-        // takes the spelling, so that none stored twice by an earlier version brings another back.
-        const auto otherSpelling = [&](const std::string& e) { return e != name && SameConfigName(e, name); };
-        if (std::none_of(b.storedNames.begin(), b.storedNames.end(), otherSpelling)) return;
+    SettingsStore& store = g.settings;
+    // The list as the store holds it now, not as it was read at start: another copy of the game
+    // may have added names since. It is read and written in one update, so that no other writer
+    // comes between.
+    store.Update([&] {
+        const int n = CountOf(store.GetSetting(kAppName, kNamesSection, "Number", kNotUsed));
+        bool listed = false;
         for (int i = 1; i <= n; ++i) {
             const std::string key = "Name" + std::to_string(i);
-            const std::string stored = g.settings.GetSetting(kAppName, kNamesSection, key, kNotUsed);
-            if (stored != kNotUsed && stored != name && SameConfigName(stored, name))
-                g.settings.SaveSetting(kAppName, kNamesSection, key, name);
+            const std::string stored = store.GetSetting(kAppName, kNamesSection, key, kNotUsed);
+            if (stored == kNotUsed || !SameConfigName(stored, name)) continue;
+            // Stored already: typed in other letters, it is shown so from now on. Every entry of
+            // it takes the spelling, so that none stored twice by an earlier version brings
+            // another back.
+            listed = true;
+            if (stored != name) store.SaveSetting(kAppName, kNamesSection, key, name);
         }
-        Respell(b.storedNames, name);
-        ShowInBoxes(g, name);
-        g.settings.Flush();
-        return;
-    }
-    // Only the stored names count: a legacy name shown in the boxes is stored when a game is
-    // first started under it, and is not shown twice.
-    g.settings.SaveSetting(kAppName, kNamesSection, "Number", std::to_string(n + 1));
+        b.storedCount = n;
+        // Only the stored names count: a legacy name shown in the boxes is stored when a game
+        // is first started under it, and is not shown twice.
+        if (listed) return;
+        store.SaveSetting(kAppName, kNamesSection, "Number", std::to_string(n + 1));
+        store.SaveSetting(kAppName, kNamesSection, "Name" + std::to_string(n + 1), name);
+        b.storedCount = n + 1;
+    });
+    // This copy's boxes show the name as typed; names another copy added show at the next start.
     ShowInBoxes(g, name);
-    g.settings.SaveSetting(kAppName, kNamesSection, "Name" + std::to_string(n + 1), name);
-    b.storedCount = n + 1;
-    b.storedNames.push_back(name);
-    g.settings.Flush();
 }
 
 double GetGoodPlayer(Game& g) { return Val(g.settings.GetSetting(kConfigsApp, g.st.ConfigName, "GoodPlayer", "0")); }

@@ -18,13 +18,12 @@ namespace kv {
 
 struct Game;
 
-// The two player-name boxes as plain data, and the count of names read from the store (it
-// lasts for the whole run and is shared by every SaveConfigNames).
+// The two player-name boxes as plain data, and the count of names the store listed when this
+// copy of the game last read the list (at start, and at each SaveConfigNames).
 struct ConfigNameBoxes {
     std::vector<std::string> menuNames;        // frmMenu.txtName
     std::vector<std::string> difficultyNames;  // frmDifficulty.txtName
     int storedCount = 0;
-    std::vector<std::string> storedNames;  // the names the store lists (for SaveConfigNames)
 };
 
 // Fills both boxes from the stored list, then merges the legacy file's names. A name stored
@@ -37,6 +36,9 @@ void ImportIniConfigNames(Game& g);
 // Adds a name to the stored list and both boxes unless it is empty or "General" (in any
 // letters). A name stored already in other letters takes the new spelling instead, in the
 // store and in both boxes; a legacy name listed in other letters is stored and takes it too.
+// The name is added to the list as the store holds it at that moment, which another copy of the
+// game may have added to since this one started, and both boxes show it; names another copy
+// added are not shown until the next start.
 void SaveConfigNames(Game& g, const std::string& name);
 // The "GoodPlayer" count of ConfigName; 0 when absent.
 double GetGoodPlayer(Game& g);

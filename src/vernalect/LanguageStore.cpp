@@ -3,31 +3,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
+
+#include "settingsfile/SettingsFile.h"
 
 namespace vernalect {
 namespace {
 
-const QString kGroup = QStringLiteral("kestravaforwindows9x/language");
-
-// A name as the game stores it: lower case; "%", "/" and a leading "." escaped; "" as "%".
-QString StoredName(const QString& name) {
-    const QString lower = name.toLower();
-    if (lower.isEmpty()) return QStringLiteral("%");
-    QString out;
-    for (qsizetype i = 0; i < lower.size(); ++i) {
-        const QChar c = lower[i];
-        if (c == u'%')
-            out += QStringLiteral("%25");
-        else if (c == u'/')
-            out += QStringLiteral("%2F");
-        else if (c == u'.' && i == 0)
-            out += QStringLiteral("%2E");
-        else
-            out += c;
-    }
-    return out;
-}
+const QString kApp = QStringLiteral("KestravaforWindows9x");
+const QString kSection = QStringLiteral("Language");
 
 }  // namespace
 
@@ -44,36 +27,21 @@ QString SettingsPath(const QProcessEnvironment& env) {
     return base + "/kestrava/settings.ini";
 }
 
+// Each look opens the file afresh, so that it finds what the game wrote meanwhile.
 std::vector<std::pair<QString, QString>> LanguageStore::ReadAll() const {
-    std::vector<std::pair<QString, QString>> out;
-    QSettings s(file_, QSettings::IniFormat);
-    for (const QString& key : s.value(kGroup + "/.order").toStringList()) {
-        const QString full = kGroup + "/" + StoredName(key);
-        if (s.contains(full)) out.emplace_back(key, s.value(full).toString());
-    }
-    return out;
+    return kv::SettingsFile(file_).Section(kApp, kSection);
 }
 
 QString LanguageStore::Value(const QString& key) const {
-    QSettings s(file_, QSettings::IniFormat);
-    return s.value(kGroup + "/" + StoredName(key)).toString();
+    return kv::SettingsFile(file_).Value(kApp, kSection, key).value_or(QString());
 }
 
 bool LanguageStore::Write(const QString& key, const QString& value) {
     QDir().mkpath(QFileInfo(file_).absolutePath());
-    QSettings s(file_, QSettings::IniFormat);
-    s.setValue(kGroup + "/" + StoredName(key), value);
-    QStringList order = s.value(kGroup + "/.order").toStringList();
-    bool found = false;
-    for (const QString& k : order)
-        if (k.compare(key, Qt::CaseInsensitive) == 0) found = true;
-    if (!found) {
-        order << key;
-        s.setValue(kGroup + "/.order", order);
-    }
-    s.sync();
+    kv::SettingsFile settings(file_);
+    const bool written = settings.Update([&] { settings.SetValue(kApp, kSection, key, value); });
     error_.clear();
-    if (s.status() == QSettings::NoError) return true;
+    if (written) return true;
     // The settings tell no reason; the file is opened for writing as they open it, to learn it.
     QSaveFile probe(file_);
     error_ = probe.open(QIODevice::WriteOnly) ? QStringLiteral("the file could not be written") : probe.errorString();

@@ -1,7 +1,7 @@
 #pragma once
-// The section "Language" of the game's settings file, read and written as the game keeps it:
-// an INI file in the user's configuration folder, group and key names in lower case, and the
-// keys' own spelling and order listed under ".order".
+// The section "Language" of the game's settings file, read and written through the same code as
+// the game's (settingsfile/SettingsFile.h): the same names and key lists, the same guard over
+// every write, the same rule for locks a killed writer left, the same mending of a broken header.
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>

@@ -715,6 +715,44 @@ TEST(NamedConfigurations, ANameInAnyScriptIsOneWhateverItsLetters) {
     EXPECT_FALSE(IsGeneralConfig("Generál"));
 }
 
+// Two copies of the game on one account share the settings, and each read the list of names at
+// its start: a name is added (or respelled) in the list as the store holds it when the game
+// starts, so that neither copy's name is lost, and each copy's boxes show the names it added.
+TEST(NamedConfigurations, TwoCopiesOfTheGameAddTheirNamesToOneList) {
+    const struct {
+        const char* first;
+        const char* second;
+        std::vector<std::string> stored, firstShows, secondShows;
+    } cases[] = {
+        {"Ann", "Bob", {"Zed", "Ann", "Bob"}, {"Zed", "Ann"}, {"Zed", "Bob"}},
+        {"Ann", "aNN", {"Zed", "aNN"}, {"Zed", "Ann"}, {"Zed", "aNN"}},  // one name, as last typed
+        {"zED", "Bob", {"zED", "Bob"}, {"zED"}, {"Zed", "Bob"}},         // a respelling is kept
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+        MemorySettingsStore shared;
+        shared.SaveSetting(kAppName, "Names", "Number", "1");
+        shared.SaveSetting(kAppName, "Names", "Name1", "Zed");
+        OptionsGame one(shared), two(shared);
+        LoadConfigNames(one.game);
+        LoadConfigNames(two.game);
+        SaveConfigNames(one.game, c.first);
+        SaveConfigNames(two.game, c.second);
+
+        std::vector<std::string> stored;
+        const int n = std::stoi(shared.GetSetting(kAppName, "Names", "Number", "0"));
+        for (int i = 1; i <= n; ++i) stored.push_back(shared.GetSetting(kAppName, "Names", "Name" + std::to_string(i)));
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(one.game.configNames.menuNames, c.firstShows);
+        EXPECT_EQ(one.game.configNames.difficultyNames, c.firstShows);
+        EXPECT_EQ(two.game.configNames.menuNames, c.secondShows);
+        EXPECT_EQ(two.game.configNames.difficultyNames, c.secondShows);
+        OptionsGame later(shared);
+        LoadConfigNames(later.game);
+        EXPECT_EQ(later.game.configNames.menuNames, c.stored);
+    }
+}
+
 TEST(NamedConfigurations, GoodPlayerCountsGamesPerConfiguration) {
     OptionsGame s;
     s.game.st.ConfigName = "Jane";

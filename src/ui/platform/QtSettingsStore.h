@@ -1,9 +1,11 @@
 #pragma once
-// The settings store over QSettings: an INI file (the program keeps it in the user's config folder).
-#include <QSettings>
-#include <memory>
+// The game's settings store over the settings file that the game and the language changer share
+// (settingsfile/SettingsFile.h): an INI file, which the program keeps in the user's config folder.
+#include <QString>
+#include <optional>
 
 #include "platform/SettingsStore.h"
+#include "settingsfile/SettingsFile.h"
 
 namespace kv {
 
@@ -14,11 +16,10 @@ public:
     // every setting below it out of its section: such a line is mended to the header it names
     // before the file is read, and the file as it was is kept beside it as path + ".damaged".
     //
-    // Every write of the file goes under a guard that keeps two games from writing at once and
-    // that no ended game can leave behind; a lock file of QSettings left by a game killed while
+    // Every write of the file goes under the guard that every writer of the file takes, which
+    // no ended program can leave behind; a lock file of QSettings left by a writer killed while
     // it wrote is taken away, so that it holds no later write.
     explicit QtSettingsStore(const QString& path);
-    ~QtSettingsStore() override;
 
     std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                            const std::string& def = "") const override;
@@ -28,14 +29,13 @@ public:
     std::vector<std::pair<std::string, std::string>> GetAllSettings(const std::string& app,
                                                                     const std::string& section) const override;
     bool Flush() override;
+    bool Update(const std::function<void()>& change) override;
     std::optional<SettingsMend> Mended() const override { return mended_; }
 
-    QString FileName() const { return settings_->fileName(); }
+    QString FileName() const { return file_.FileName(); }
 
 private:
-    QString Group(const std::string& app, const std::string& section) const;
-    QString FindKey(const QString& group, const std::string& key) const;
-    std::unique_ptr<QSettings> settings_;
+    SettingsFile file_;
     std::optional<SettingsMend> mended_;
 };
 

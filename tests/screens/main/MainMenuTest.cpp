@@ -385,7 +385,8 @@ TEST(DifficultyDialogTest, HiddenSkillAndBlankNames) {
     EXPECT_TRUE(DifficultyOK(tg.game));
     EXPECT_EQ(tg.st.ConfigName, "Cy");
     EXPECT_TRUE(d.vsbSkill.Visible);  // back for the next showing
-    EXPECT_EQ(tg.game.configNames.storedNames, (std::vector<std::string>{"Cy"}));
+    EXPECT_EQ(tg.game.settings.GetSetting(kAppName, "Names", "Name1"), "Cy");  // stored as the first name
+    EXPECT_EQ(tg.game.configNames.storedCount, 1);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ TEST(NewGameTest, StartsAGameFromTheMenusChoices) {
     EXPECT_TRUE(m.st.NewGamePending);
     EXPECT_TRUE(m.host.Saw("hide:frmMenu"));
     EXPECT_EQ(m.g.screens.MinimizeCaption, "<KV> - Ann");
-    EXPECT_EQ(m.g.configNames.storedNames, (std::vector<std::string>{"Ann"}));
+    EXPECT_EQ(m.g.settings.GetSetting(kAppName, "Names", "Name1"), "Ann");  // stored as the first name
+    EXPECT_EQ(m.g.configNames.storedCount, 1);
     EXPECT_EQ(m.g.options.lblConfigName, "General");
     EXPECT_EQ(m.st.TechLevel, 3);
     // The briefing in the message log.

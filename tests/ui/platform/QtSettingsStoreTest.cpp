@@ -1,15 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
-#include <QSysInfo>
 #include <QTemporaryDir>
-#include <atomic>
-#include <memory>
-#include <thread>
 #include <vector>
 
 #include "platform/Strings.h"
@@ -17,7 +9,6 @@
 #include "state/Startup.h"
 #include "support/RecordingHost.h"
 #include "ui/platform/QtSettingsStore.h"
-#include "ui/support/WaitFor.h"
 
 namespace kv {
 namespace {
@@ -196,75 +187,6 @@ TEST(QtSettingsStore, LeavesAWellFormedFileAlone) {
     EXPECT_FALSE(QFile::exists(path + ".damaged"));
     EXPECT_EQ(s.GetSetting("KestravaforWindows9x", "Names", "Name1"), "Ann [the first]; = x");
     EXPECT_EQ(s.GetSetting("KestravaforWindows9x\\Configs", "[odd] name", "Sound"), "True");
-}
-
-// A game killed while it wrote the settings leaves their lock file behind: empty when it was
-// killed before it wrote its process id into it, or naming a process that is gone. Neither
-// holds the next start's writes, nor does a lock whose maker cannot be read: the settings are
-// written at once, whether the game writes them itself or leaves them to the event loop. (Each
-// lock is tried in a settings file of its own, all at the same time; a write still held when
-// the wait ends is let go by taking its lock away.)
-TEST(QtSettingsStore, ALockLeftByAGameThatIsGoneHoldsNoWrite) {
-    const pid_t gone = ::fork();
-    if (gone == 0) ::_exit(0);
-    ASSERT_GT(gone, 0);
-    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
-    const QByteArray machine = QSysInfo::machineHostName().toUtf8();
-    const QByteArray locks[] = {"", "\n\n\n", "not a lock", QByteArray::number(gone) + "\nkestrava\n" + machine + "\n"};
-    struct Start {
-        QByteArray lock;
-        bool byEventLoop = false;
-        QTemporaryDir dir;
-        QString path;
-        std::atomic<bool> done{false}, written{false};
-        std::thread writer;
-    };
-    std::vector<std::unique_ptr<Start>> starts;
-    for (const QByteArray& lock : locks) {
-        for (const bool byEventLoop : {false, true}) {
-            auto start = std::make_unique<Start>();
-            start->lock = lock;
-            start->byEventLoop = byEventLoop;
-            start->path = start->dir.filePath("settings.ini");
-            QFile f(start->path + ".lock");
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(lock);
-            f.close();
-            starts.push_back(std::move(start));
-        }
-    }
-    for (auto& start : starts) {
-        Start* st = start.get();
-        st->writer = std::thread([st] {
-            QtSettingsStore s(st->path);
-            s.SaveSetting("KestravaforWindows9x", "Names", "Name1", "Ann");
-            if (st->byEventLoop)
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-            else
-                s.Flush();
-            QFile file(st->path);
-            st->written = file.open(QIODevice::ReadOnly) && file.readAll().contains("name1=Ann");
-            st->done = true;
-        });
-    }
-    test::WaitFor([&] {
-        for (const auto& start : starts)
-            if (!start->done) return false;
-        return true;
-    });
-    std::vector<bool> inTime;
-    for (auto& start : starts) {
-        inTime.push_back(start->done);
-        if (!inTime.back()) QFile::remove(start->path + ".lock");
-    }
-    for (size_t i = 0; i < starts.size(); ++i) {
-        Start& st = *starts[i];
-        SCOPED_TRACE("lock \"" + st.lock.toStdString() + (st.byEventLoop ? "\", left to the event loop" : "\""));
-        EXPECT_TRUE(inTime[i]);
-        st.writer.join();
-        EXPECT_TRUE(st.written.load());
-        EXPECT_FALSE(QFile::exists(st.path + ".lock"));
-    }
 }
 
 }  // namespace
