@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QSysInfo>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 
 namespace kv {
@@ -273,13 +274,19 @@ std::optional<QString> SettingsFile::Value(const QString& app, const QString& se
 void SettingsFile::SetValue(const QString& app, const QString& section, const QString& key, const QString& value) {
     const QString group = Group(app, section);
     settings_->setValue(KeyPath(group, key), value);
-    // Keep the key's own spelling and order for listing the section.
+    // Keep the key's own spelling and order for listing the section. The list is one value, so a
+    // key new to it is added to the list as the file holds it now: a key another writer added
+    // to the section meanwhile stays listed.
     const QString order = group + "/.order";
-    QStringList keys = settings_->value(order).toStringList();
-    for (const QString& k : keys)
-        if (k.compare(key, Qt::CaseInsensitive) == 0) return;
-    keys << key;
-    settings_->setValue(order, keys);
+    const auto listed = [&] {
+        const QStringList keys = settings_->value(order).toStringList();
+        return std::any_of(keys.begin(), keys.end(),
+                           [&](const QString& k) { return k.compare(key, Qt::CaseInsensitive) == 0; });
+    };
+    if (listed()) return;
+    settings_->Update([&] {
+        if (!listed()) settings_->setValue(order, settings_->value(order).toStringList() << key);
+    });
 }
 
 void SettingsFile::Remove(const QString& app, const QString& section, const QString& key) {
@@ -298,13 +305,16 @@ void SettingsFile::Remove(const QString& app, const QString& section, const QStr
         return;
     }
     RemoveValueOnly(*settings_, KeyPath(group, key));
+    // The key leaves the list as the file holds it now (see SetValue).
     const QString order = group + "/.order";
-    QStringList keys = settings_->value(order).toStringList();
-    keys.removeIf([&](const QString& k) { return k.compare(key, Qt::CaseInsensitive) == 0; });
-    if (keys.isEmpty())
-        settings_->remove(order);
-    else
-        settings_->setValue(order, keys);
+    settings_->Update([&] {
+        QStringList keys = settings_->value(order).toStringList();
+        if (keys.removeIf([&](const QString& k) { return k.compare(key, Qt::CaseInsensitive) == 0; }) == 0) return;
+        if (keys.isEmpty())
+            settings_->remove(order);
+        else
+            settings_->setValue(order, keys);
+    });
 }
 
 std::vector<std::pair<QString, QString>> SettingsFile::Section(const QString& app, const QString& section) const {

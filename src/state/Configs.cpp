@@ -110,6 +110,15 @@ void SaveGoodPlayer(Game& g, Integer value) {
     g.settings.Flush();
 }
 
+int CountGoodPlayerGame(Game& g) {
+    int count = 0;
+    g.settings.Update([&] {
+        count = static_cast<int>(GetGoodPlayer(g)) + 1;
+        SaveGoodPlayer(g, static_cast<Integer>(count));
+    });
+    return count;
+}
+
 std::string ConfigFileName(const std::string& config) {
     std::string out;
     for (char c : config) {

@@ -43,6 +43,9 @@ void SaveConfigNames(Game& g, const std::string& name);
 // The "GoodPlayer" count of ConfigName; 0 when absent.
 double GetGoodPlayer(Game& g);
 void SaveGoodPlayer(Game& g, Integer value);
+// Counts one more game started under ConfigName: its "GoodPlayer" count as the settings hold it
+// now (another copy of the game may have counted one meanwhile), plus one, stored; the new count.
+int CountGoodPlayerGame(Game& g);
 
 // A configuration name made safe for use inside a file name: "/" and "\" become "_", leading
 // dots and stars and control characters are dropped; "Config" when nothing is left.

@@ -81,6 +81,46 @@ TEST(SettingsFile, TwoCopiesOfTheGameKeepEachOthersNames) {
     EXPECT_EQ(later.game.configNames.menuNames, (std::vector<std::string>{"Ann", "Bob"}));
 }
 
+// Two copies of the game start a game each under one name: the name's count of games counts both.
+TEST(SettingsFile, TwoCopiesCountingGamesUnderOneNameCountBoth) {
+    QTemporaryDir dir;
+    for (const char* copy : {"one", "two"}) ASSERT_TRUE(QFile::link(dir.path(), dir.filePath(copy)));
+    GameCopy one(dir.filePath("one/settings.ini")), two(dir.filePath("two/settings.ini"));
+    one.game.st.ConfigName = two.game.st.ConfigName = "Ann";
+    EXPECT_EQ(GetGoodPlayer(one.game), 0.0);
+    EXPECT_EQ(GetGoodPlayer(two.game), 0.0);
+    EXPECT_EQ(CountGoodPlayerGame(one.game), 1);
+    EXPECT_EQ(CountGoodPlayerGame(two.game), 2);
+    EXPECT_EQ(CountGoodPlayerGame(one.game), 3);
+}
+
+// Two copies each add a key of their own to one section (a note on a star system, say): the
+// section lists both keys, in the order they came, and a deletion by one copy leaves the other's
+// key listed.
+TEST(SettingsFile, TwoCopiesAddingKeysToOneSectionKeepEachOthersKeys) {
+    QTemporaryDir dir;
+    for (const char* copy : {"one", "two", "later"}) ASSERT_TRUE(QFile::link(dir.path(), dir.filePath(copy)));
+    const std::string app = "KestravaforWindows9x\\Configs\\Ann";
+    using Listing = std::vector<std::pair<std::string, std::string>>;
+    {
+        QtSettingsStore one(dir.filePath("one/settings.ini")), two(dir.filePath("two/settings.ini"));
+        EXPECT_TRUE(one.GetAllSettings(app, "Notes").empty());
+        EXPECT_TRUE(two.GetAllSettings(app, "Notes").empty());
+        one.SaveSetting(app, "Notes", "Ulothor", "quiet");
+        ASSERT_TRUE(one.Flush());
+        two.SaveSetting(app, "Notes", "Kessaril", "archive");
+        ASSERT_TRUE(two.Flush());
+        QtSettingsStore later(dir.filePath("later/settings.ini"));
+        EXPECT_EQ(later.GetAllSettings(app, "Notes"), (Listing{{"Ulothor", "quiet"}, {"Kessaril", "archive"}}));
+        two.SaveSetting(app, "Notes", "Drennamor", "ice");
+        ASSERT_TRUE(two.Flush());
+        one.DeleteSetting(app, "Notes", "Ulothor");
+        ASSERT_TRUE(one.Flush());
+    }
+    QtSettingsStore last(dir.filePath("later/settings.ini"));
+    EXPECT_EQ(last.GetAllSettings(app, "Notes"), (Listing{{"Kessaril", "archive"}, {"Drennamor", "ice"}}));
+}
+
 // Holds the guard of the settings file at `path` as a writer in the middle of its write does;
 // the descriptor to close to let go of it, or -1.
 int HoldGuard(const QString& path) {

@@ -80,8 +80,7 @@ void HighSkillBriefing(Game& g) {
         s.FormVisible[static_cast<size_t>(i)] = ToFlag(g.host.IsFormVisible(f));
         g.host.HideForm(f);
     }
-    const int count = static_cast<int>(GetGoodPlayer(g)) + 1;
-    SaveGoodPlayer(g, static_cast<Integer>(count));
+    const int count = CountGoodPlayerGame(g);
     g.host.SetBackgroundColor(0);
 
     switch (s.MissionType) {
