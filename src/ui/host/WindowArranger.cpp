@@ -274,6 +274,15 @@ void WindowArranger::ArrangePending() {
     ArrangeFrom(from);
 }
 
+long WindowArranger::RoomRightOf(Form form) const {
+    auto it = rules_.find(form);
+    if (it == rules_.end() || !it->second.window) return DesktopBox().Right();
+    std::vector<WindowBox> others;
+    for (const auto& [other, rule] : rules_)
+        if (other != form && rule.window && rule.window->isVisible()) others.push_back(OuterBox(rule.window));
+    return RightEdgeOfRoom(OuterBox(it->second.window), others, DesktopBox());
+}
+
 bool WindowArranger::Beneath(Form form) const {
     if (IsReport(form)) return false;
     auto it = rules_.find(form);

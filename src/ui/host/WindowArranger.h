@@ -69,6 +69,9 @@ public:
     void DesktopChanged();
     // How many times the windows were arranged.
     int Arranged() const { return arranged_; }
+    // Where the room right of the window `form` ends at its height: at the nearest shown window
+    // arranged here that stands right of it, or at the desktop's right edge.
+    long RoomRightOf(Form form) const;
     // A game window that a report window placed by its rule stands over: where the desktop has no
     // room for every window clear of the others, it is beneath the report.
     bool Beneath(Form form) const;
