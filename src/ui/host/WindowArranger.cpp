@@ -411,7 +411,8 @@ bool WindowArranger::DesktopsAnswer(const Rule& rule) {
     const QRect now = w->geometry(), asked = rule.asked;
     // The areas the desktop keeps a window on: its free area, the screen's, the whole screen.
     std::vector<QRect> areas{DesktopArea()};
-    if (const QScreen* screen = w->screen()) areas.insert(areas.end(), {screen->availableGeometry(), screen->geometry()});
+    if (const QScreen* screen = w->screen())
+        areas.insert(areas.end(), {screen->availableGeometry(), screen->geometry()});
     // The frame it has, or the one the desktop gives its kind while it has none yet.
     for (const QMargins& frame : {OwnFrame(w), FrameOf(w)}) {
         const QPoint framed(frame.left(), frame.top());

@@ -439,15 +439,19 @@ TEST_F(Arranged, TheDesktopsAnswersHoldNoWindowAndAPlayersDragAtOnceAfterAShowIs
     // The status lamps framed anew, their frame where the game asked for their inside.
     const QMargins frame = OwnFrame(status);
     const QRect framed = status->geometry().translated(frame.left(), frame.top());
-    answers(status, [&](QWindow* n) { n->setPosition(framed.topLeft()); }, framed);
+    answers(
+        status, [&](QWindow* n) { n->setPosition(framed.topLeft()); }, framed);
     // The status bars, put partly off the desktop's right edge, moved back onto it.
     const QRect barsPlace = bars->geometry();
     bars->move(bars->pos() + QPoint(120, 0));
-    answers(bars, [&](QWindow* n) { n->setPosition(barsPlace.topLeft()); }, barsPlace);
+    answers(
+        bars, [&](QWindow* n) { n->setPosition(barsPlace.topLeft()); }, barsPlace);
     // The log, made wider than the desktop, cut to its width.
     log->resize(1200, log->height());
-    const QRect cut(log->pos() + QPoint(frame.left(), frame.top()), QSize(1024 - frame.left() - frame.right(), log->height()));
-    answers(log, [&](QWindow* n) { n->resize(cut.size()); }, cut);
+    const QRect cut(log->pos() + QPoint(frame.left(), frame.top()),
+                    QSize(1024 - frame.left() - frame.right(), log->height()));
+    answers(
+        log, [&](QWindow* n) { n->resize(cut.size()); }, cut);
 
     // The player resizes the computer panel, and drags the scan as it comes up again.
     test::DesktopGame::PlayerResizes(computer, computer->size() + QSize(40, 30));
