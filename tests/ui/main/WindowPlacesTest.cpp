@@ -5,7 +5,8 @@
 // an earlier release's settings file without places); places kept on a taller screen come back
 // whole on a shorter one, a log too tall for it cut to it, as does a window kept nowhere that
 // stands off it; a layout kept under a name comes back at the next start with no window moved
-// round another, and the options' Cancel leaves each window to its rule.
+// round another; the options' Cancel takes back what their Apply moved or sized and leaves each
+// window to its rule, and a window the player sized or placed, beyond the screen too, as it stands.
 #include <gtest/gtest.h>
 
 #include <QApplication>
