@@ -68,6 +68,14 @@ WindowBox NearestFreePlace(const WindowBox& wanted, const std::vector<StandingWi
     return best;
 }
 
+long RightEdgeOfRoom(const WindowBox& box, const std::vector<WindowBox>& others, const WindowBox& screen) {
+    long right = std::max(screen.Right(), box.Right());
+    for (const WindowBox& other : others)
+        if (other.Right() > box.left && other.top < box.Bottom() && box.top < other.Bottom())
+            right = std::min(right, std::max(other.left, box.Right()));
+    return right;
+}
+
 long LogWidthLeavingRoom(long screenWidth, long besideWidth, long madeWidth, long least) {
     return std::max(std::min(madeWidth, screenWidth - besideWidth), std::min(least, madeWidth));
 }

@@ -63,6 +63,11 @@ struct StandingWindow {
 WindowBox NearestFreePlace(const WindowBox& wanted, const std::vector<StandingWindow>& standing,
                            const WindowBox& screen, long nearness = 0);
 
+// Where the room right of a window's box ends at the window's height: at the nearest of the other
+// windows that stands right of it there (one that covers the window already leaves it no room), or
+// at the screen's right edge (the window's own, where that stands beyond it).
+long RightEdgeOfRoom(const WindowBox& box, const std::vector<WindowBox>& others, const WindowBox& screen);
+
 // The message log's width at the screen's left edge, outer sizes in one unit: the width it was
 // made with, narrowed on a narrow screen so that what stands right of it fits beside it (the
 // command bar; the scan with the computer panel beside it), never below `least`.

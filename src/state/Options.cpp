@@ -225,7 +225,7 @@ void LoadFrom(Game& g, SettingsStore& store, const std::string& config, bool app
     ApplyStoredOptionTexts(g, v.data());
     g.host.Refresh(View::OutputFont);
 
-    if (!general) {
+    if (!general && !copy) {
         StoredPlaces stored;
         bool allZero = true;
         auto take = [&](const std::string& key, std::optional<Long>& edge) {
@@ -251,9 +251,8 @@ void LoadFrom(Game& g, SettingsStore& store, const std::string& config, bool app
         if (allZero) stored = {};
         // A configuration's places are the player's layout. One made just now holds only where
         // the windows stand (a legacy file's places are the player's, and its import has placed
-        // them), and the options window's copy puts each window back where it stood as the
-        // options came up.
-        PlaceStoredWindows(g, stored, kSavedWindows, !made && !copy);
+        // them).
+        PlaceStoredWindows(g, stored, kSavedWindows, !made);
     }
 
     g.st.SoundOn = o.chkSound;
@@ -332,8 +331,9 @@ void SaveTo(Game& g, SettingsStore& store, const std::string& config, bool copy)
         if (o.chkStarbase) reports += 'S';
         write("Reports", reports);
         // Each window where it stands. One that stands nowhere yet is left out, its old place
-        // too: at the next load its own rule places it.
-        for (int n = 1; n <= kSavedWindows; ++n) {
+        // too: at the next load its own rule places it. The options window's copy keeps none:
+        // Cancel takes back what the options moved, not where the player put a window.
+        for (int n = 1; n <= kSavedWindows && !copy; ++n) {
             const std::optional<FormPlace> at = g.host.PlaceOf(FormTable(n));
             const bool placed = at && at->placed;
             std::vector<std::pair<std::string, long>> keys = {{WindowKey(n, 'X'), placed ? at->left : 0},

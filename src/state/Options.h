@@ -78,12 +78,13 @@ void SaveSettings(Game& g, const std::string& config);
 // for it, so a player of any name (also "Temp", the name earlier versions gave the copy) keeps his
 // own, and the copy never shows among the configurations.
 inline constexpr const char* kOptionsCopy = "Options copy";
-// Writes the copy as SaveSettings writes a named configuration: every key, the report windows and
-// the places of the windows; not the star-system notes, which Cancel does not bring back.
+// Writes the copy as SaveSettings writes a named configuration: every key and the report windows;
+// neither the places of the windows (Cancel leaves a window where it stands but for what the
+// options moved, which the options window takes back itself) nor the star-system notes, which
+// Cancel does not bring back.
 void SaveOptionsCopy(Game& g, SettingsStore& copy);
-// Reads the copy back as LoadSettings reads a named configuration, background included. Its places
-// only put each window back where it stood: they are no layout the player keeps. A copy never
-// taken brings nothing back.
+// Reads the copy back as LoadSettings reads a named configuration, background included, the log's
+// font before anything is placed. A copy never taken brings nothing back.
 void LoadOptionsCopy(Game& g, SettingsStore& copy);
 
 // ---- Shared with the legacy import ---------------------------------------------------------
@@ -112,7 +113,7 @@ void ApplyColorText(Long& color, const std::string& text);
 // its top-left corner on it. A window that stands nowhere yet and has nothing stored is left to its
 // own rule. With `players`, a stored place is the player's: the window stays at it, as where he
 // moved it, and its own rule no longer moves it; without, the windows are only put back where
-// they stood (the options window's Cancel), each still following its rule if it did.
+// they stood (a configuration made at this load), each still following its rule if it did.
 void PlaceStoredWindows(Game& g, const StoredPlaces& stored, int last, bool players);
 // The picture step of the background: loads the picture of an optPicture background and
 // reports one that cannot be read with the texts of keys before / after around the path.

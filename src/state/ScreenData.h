@@ -4,6 +4,7 @@
 // (screens/main/, screens/dialogs/) read and write it, and each window shows it and forwards
 // its events. Not saved.
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,9 @@ struct OptionsDialogData {
     // The settings as the dialog last came up, which Cancel goes back to: a store of the dialog's
     // own, apart from every configuration.
     MemorySettingsStore copy;
+    // The windows its Apply moved or sized since it came up: where each stood before and where the
+    // Apply left it. Cancel puts back those that still stand where the Apply left them.
+    std::map<Form, std::pair<FormPlace, FormPlace>> applied;
 };
 
 // The computer panel frmCOM: the pulse of the automatic target calculator's lamp.

@@ -98,6 +98,26 @@ TEST(WindowPlaces, WithNearnessAWindowCoversALittleRatherThanGoingFar) {
     EXPECT_EQ(NearestFreePlace(wanted, {top, below, shorter}, kScreen, 64), (WindowBox{1080, 500, 200, 130}));
 }
 
+// The log's room to the right at its height: up to the nearest window there, none where one
+// covers it, the screen's edge where nothing stands there, its own edge beyond the screen's.
+TEST(WindowPlaces, TheRoomRightOfAWindowEndsAtTheNearestWindowBesideIt) {
+    const WindowBox log{0, 0, 480, 260};
+    const WindowBox bar{482, 0, 614, 30}, scan{700, 30, 198, 198}, below{490, 260, 300, 100}, left{-300, 0, 290, 100};
+    const WindowBox over{400, 100, 200, 200};
+    struct Case {
+        const char* what;
+        WindowBox box;
+        std::vector<WindowBox> others;
+        long right;
+    } cases[] = {
+        {"the nearest", log, {scan, bar, below, left}, 482},
+        {"none at its height", log, {below, left}, 1280},
+        {"one covering it", log, {bar, over}, 480},
+        {"beyond the screen", {0, 0, 1502, 260}, {below}, 1502},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RightEdgeOfRoom(c.box, c.others, kScreen), c.right) << c.what;
+}
+
 TEST(WindowPlaces, TheLogLeavesRoomBesideItOnANarrowDesktop) {
     struct Case {
         long screen, beside, made, least, width;

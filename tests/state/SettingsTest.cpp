@@ -116,8 +116,9 @@ TEST(OptionSettings, RoundTripThroughTheStore) {
 }
 
 // The places a stored configuration gives are the player's, for the windows to keep, whatever his
-// name ("Temp" too, which earlier versions gave the options window's copy); the options window's
-// copy and a configuration made at this very load only put the windows back where they stand.
+// name ("Temp" too, which earlier versions gave the options window's copy); a configuration made
+// at this very load only puts the windows back where they stand, and the options window's copy
+// places none: its Cancel leaves each window where it stands.
 TEST(OptionSettings, OnlyAStoredConfigurationsPlacesAreThePlayers) {
     const struct {
         const char* loaded;  // nullptr: the options window's copy
@@ -140,7 +141,7 @@ TEST(OptionSettings, OnlyAStoredConfigurationsPlacesAreThePlayers) {
             if (c.stored) SaveSettings(a.game, c.loaded);
             LoadSettings(a.game, c.loaded, true);
         }
-        EXPECT_EQ(a.host.Events("place:").size(), static_cast<size_t>(kSavedWindows));
+        EXPECT_EQ(a.host.Events("place:").size(), c.loaded ? static_cast<size_t>(kSavedWindows) : 0u);
         EXPECT_EQ(a.host.kept.size(), c.players ? static_cast<size_t>(kSavedWindows) : 0u);
     }
 }

@@ -1,6 +1,8 @@
 #include "screens/main/OptionsDialog.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "platform/Codepage.h"
 #include "platform/Files.h"
@@ -12,6 +14,7 @@
 #include "state/Options.h"
 #include "state/ScreenData.h"
 #include "state/Utilities.h"
+#include "state/WindowTable.h"
 
 namespace kv {
 namespace {
@@ -38,6 +41,21 @@ void ShowReports(Game& g) {
         else
             g.host.HideForm(form);
     }
+}
+
+// Where the shown windows of the window table stand and how large they are.
+std::map<Form, FormPlace> ShownPlaces(Game& g) {
+    std::map<Form, FormPlace> places;
+    for (int n = 1; n <= kSavedWindows; ++n) {
+        const Form form = FormTable(n);
+        if (!g.host.IsFormVisible(form)) continue;
+        if (const std::optional<FormPlace> at = g.host.PlaceOf(form)) places.emplace(form, *at);
+    }
+    return places;
+}
+
+bool SamePlace(const FormPlace& a, const FormPlace& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
 }
 
 // The background behind the windows takes the new choice while it is not showing, or while it
@@ -153,6 +171,7 @@ void OptionsActivate(Game& g) {
     copy = MemorySettingsStore();
     SaveOptionsCopy(g, copy);
     SaveLibOptions(g, copy, kOptionsCopy);
+    Dialog(g).applied.clear();
     // The boxes may have changed since the last visit (a Cancel, a load of settings).
     ShowAllButton(g);
 }
@@ -172,13 +191,39 @@ void OptionsOK(Game& g) {
     g.host.HideForm(Form::frmOptions);
 }
 
-void OptionsApply(Game& g) { ApplySettings(g); }
+void OptionsApply(Game& g) {
+    // What the Apply moves or sizes (the log for a larger font, the windows that make room for a
+    // new command bar or scan) is noted for Cancel to take back. A window moved twice goes back to
+    // where it stood before the first Apply, unless it has been moved meanwhile.
+    const std::map<Form, FormPlace> before = ShownPlaces(g);
+    ApplySettings(g);
+    for (const auto& [form, after] : ShownPlaces(g)) {
+        const auto was = before.find(form);
+        if (was == before.end() || SamePlace(was->second, after)) continue;
+        auto [change, first] = Dialog(g).applied.try_emplace(form, was->second, after);
+        if (first) continue;
+        if (!SamePlace(change->second.second, was->second)) change->second.first = was->second;
+        change->second.second = after;
+    }
+}
 
 void OptionsCancel(Game& g) {
     // The library options are their own dialog's: the copy is brought up to date so that the
     // reload leaves them as they are.
     SaveLibOptions(g, Dialog(g).copy, kOptionsCopy);
     LoadOptionsCopy(g, Dialog(g).copy);
+    // Then what the Apply moved or sized goes back where it still stands as the Apply left it (the
+    // log's font has gone back first: the least size of a larger one would keep it wide). Every
+    // other place and size stays as it stands: the player's, also beyond the screen, and the
+    // places the windows that follow their rules take again by themselves.
+    for (const auto& [form, change] : Dialog(g).applied) {
+        if (!g.host.IsFormVisible(form)) continue;
+        const std::optional<FormPlace> now = g.host.PlaceOf(form);
+        const FormPlace& was = change.first;
+        if (now && SamePlace(*now, change.second))
+            g.host.PlaceForm(form, was.left, was.top, was.width, was.height, false);
+    }
+    Dialog(g).applied.clear();
     UpdateInfoButton(g);
     Dialog(g).txtCustomEnabled = g.options.optCustom;
     if (g.st.GameRunning) ShowReports(g);

@@ -29,10 +29,12 @@ void OptionsActivate(Game& g);
 void OptionsCommand(Game& g);
 // OK: apply, store under the configuration label's name, hide.
 void OptionsOK(Game& g);
-// Apply: apply only; the dialog stays.
+// Apply: apply only; the dialog stays. The windows it moves or sizes are noted for Cancel.
 void OptionsApply(Game& g);
 // Cancel: the settings of the copy come back and are applied (the library options stay as they
-// are); while a game runs the report windows follow the report boxes again; the dialog hides.
+// are), and the windows an Apply moved or sized go back where they stood, where they still stand
+// as it left them; every other window stays as it stands. While a game runs the report windows
+// follow the report boxes again; the dialog hides.
 void OptionsCancel(Game& g);
 
 // ---- Controls --------------------------------------------------------------------------------

@@ -118,6 +118,9 @@ public:
     int WindowsArranged() const { return arranger_->Arranged(); }
     // A report window that had to be placed over other game windows and stands beneath them.
     bool WindowBeneath(Form form) const { return arranger_->Beneath(form); }
+    // Where the room right of an arranged window ends at its height (pixels): at the nearest shown
+    // arranged window right of it, or the desktop's right edge.
+    long RoomRightOf(Form form) const { return arranger_->RoomRightOf(form); }
     void SetScanSurface(ScanView* surface) { scan_ = surface; }
     void SetChartSurface(ChartSurface* surface) { chart_ = surface; }
     // Receives every line appended to the message log, and the log's clearing.

@@ -112,17 +112,9 @@ constexpr int kSettleMs = 25;
 // How long a window shown waits for its frame: a desktop without a window manager gives none.
 constexpr int kSettleTicks = 16;
 
-bool GivesFrames() {
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
+bool GivesFrames() { return HasWindowManager(); }
 
-// How long after the game asks for a window's place or size (or shows it) a change that comes from
-// the desktop is its answer: a window manager answers at once, a player's hand comes later. A
-// desktop without a window manager answers nothing of its own.
-constexpr int kAnswerMs = 1000;
-
-QDeadlineTimer AnswerDue() { return QDeadlineTimer(GivesFrames() ? kAnswerMs : 0); }
+constexpr Qt::WindowStates kOutOfNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
 }  // namespace
 
@@ -156,11 +148,7 @@ void WindowArranger::Keep(Form form) {
     if (auto it = rules_.find(form); it != rules_.end()) it->second.kept = true;
 }
 
-void WindowArranger::DesktopChanged() {
-    for (auto& [form, rule] : rules_)
-        if (rule.window && rule.window->isVisible()) rule.answering = AnswerDue();
-    PlaceSoon(0);
-}
+void WindowArranger::DesktopChanged() { PlaceSoon(0); }
 
 bool WindowArranger::FollowsRule(const Rule& rule) { return rule.window && !rule.kept && !rule.players; }
 
@@ -286,6 +274,15 @@ void WindowArranger::ArrangePending() {
     ArrangeFrom(from);
 }
 
+long WindowArranger::RoomRightOf(Form form) const {
+    auto it = rules_.find(form);
+    if (it == rules_.end() || !it->second.window) return DesktopBox().Right();
+    std::vector<WindowBox> others;
+    for (const auto& [other, rule] : rules_)
+        if (other != form && rule.window && rule.window->isVisible()) others.push_back(OuterBox(rule.window));
+    return RightEdgeOfRoom(OuterBox(it->second.window), others, DesktopBox());
+}
+
 bool WindowArranger::Beneath(Form form) const {
     if (IsReport(form)) return false;
     auto it = rules_.find(form);
@@ -361,9 +358,13 @@ void WindowArranger::PlaceSoon(size_t turn) {
 bool WindowArranger::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type type = e->type();
     if (type == QEvent::WindowStateChange && !e->spontaneous()) {
-        // The program takes the window out of its state or puts it in one: the desktop answers.
-        for (auto& [form, rule] : rules_)
-            if (rule.window == watched && rule.window->isVisible()) rule.answering = AnswerDue();
+        // The program puts the window in a state of the desktop's (minimised, maximised) or takes
+        // it out: the desktop answers with the place and size the state gives.
+        for (auto& [form, rule] : rules_) {
+            if (rule.window != watched) continue;
+            rule.stateAsked = (rule.window->windowState() & kOutOfNormal) != 0;
+            if (!rule.stateAsked && rule.window->normalGeometry().isValid()) rule.asked = rule.window->normalGeometry();
+        }
     }
     if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return QObject::eventFilter(watched, e);
     for (auto& [form, rule] : rules_) {
@@ -374,7 +375,6 @@ bool WindowArranger::eventFilter(QObject* watched, QEvent* e) {
         }
         // The desktop places a window as it maps it.
         rule.asked = rule.window->geometry();
-        rule.answering = AnswerDue();
         if (rule.shown) continue;
         rule.shown = true;
         PlaceSoon(TurnOf(form));
@@ -388,22 +388,53 @@ void WindowArranger::Changed(Rule& rule, const QEvent* e) {
     const bool resized = e->type() == QEvent::Resize;
     if (!e->spontaneous() || !shown) {
         // The program moved or sized it (the arranger, the host, the window's own layout making
-        // room for what it shows), or the window is hidden, where the player cannot reach it. The
-        // desktop answers what is asked of a shown window.
+        // room for what it shows), or the window is hidden, where the player cannot reach it.
         rule.asked = w->geometry();
-        if (shown) rule.answering = AnswerDue();
     } else if (w->geometry() == rule.asked) {
         return;  // the desktop did as it was asked
-    } else if (!rule.answering.hasExpired()) {
-        // The desktop's answer: it framed the window, or put it elsewhere than asked.
-        rule.asked = w->geometry();
-    } else {
-        // Unasked, from the desktop, on a window the player sees: his hand.
+    } else if (!DesktopsAnswer(rule)) {
+        // Unasked, from the desktop, on a window the player sees: his hand, whenever it comes.
         rule.players = true;
         return;
     }
-    // A size the game gives a shown window moves the windows placed against it.
+    // A size the game gives a shown window (or the desktop bounds) moves the windows placed
+    // against it.
     if (resized && shown && rule.shown) PlaceSoon(0);
+}
+
+bool WindowArranger::DesktopsAnswer(const Rule& rule) {
+    // A desktop without a window manager answers nothing of its own.
+    if (!GivesFrames()) return false;
+    const QWidget* w = rule.window;
+    // A state the program asked for: its place and size are the desktop's while it lasts.
+    if (rule.stateAsked && (w->windowState() & kOutOfNormal)) return true;
+    const QRect now = w->geometry(), asked = rule.asked;
+    // The areas the desktop keeps a window on: its free area, the screen's, the whole screen.
+    std::vector<QRect> areas{DesktopArea()};
+    if (const QScreen* screen = w->screen())
+        areas.insert(areas.end(), {screen->availableGeometry(), screen->geometry()});
+    // The frame it has, or the one the desktop gives its kind while it has none yet.
+    for (const QMargins& frame : {OwnFrame(w), FrameOf(w)}) {
+        const QPoint framed(frame.left(), frame.top());
+        // Its inside where the game asked for it (the frame around it), or its frame there.
+        for (const QPoint& at : {asked.topLeft(), asked.topLeft() + framed}) {
+            for (const QRect& area : areas) {
+                // As large as asked, or bounded to the area, frame included.
+                const QSize bounded = asked.size().boundedTo(area.size().shrunkBy(frame));
+                for (const QSize& size : {asked.size(), bounded}) {
+                    if (now == QRect(at, size)) return true;
+                    // Moved onto the area, the least it takes.
+                    const WindowBox box{at.x() - frame.left(), at.y() - frame.top(),
+                                        size.width() + frame.left() + frame.right(),
+                                        size.height() + frame.top() + frame.bottom()};
+                    const WindowBox kept = KeptOnScreen(box, {area.x(), area.y(), area.width(), area.height()});
+                    if (now == QRect(QPoint(static_cast<int>(kept.left), static_cast<int>(kept.top)) + framed, size))
+                        return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 // Every window shown has its frame from the desktop (or the desktop gives none).

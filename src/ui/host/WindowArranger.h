@@ -20,14 +20,17 @@
 // the log's size kept by a configuration or made for its font), and when the desktop's free area
 // changes (a panel added, the screen resized): those that stand against it follow it.
 //
-// Who moved or sized a window is told by where the change comes from, not by where the window
-// stands: what the program does (the arranger, the host, a window's own layout) is the game's, and
-// so is the desktop's answer to it (a window manager that frames a window as it maps it, or puts it
-// elsewhere than asked); a change that comes from the desktop unasked while the window is shown is
-// the player's. A window the player moves or resizes moves no other window: it stays where he put
-// it, as one the player's configuration placed (Keep) does, and the windows placed against it go
-// on from where they stand.
-#include <QDeadlineTimer>
+// Who moved or sized a window is told by where the change comes from and by what the game asked
+// for: what the program does (the arranger, the host, a window's own layout) is the game's, and so
+// is the desktop's answer to it, which a window manager gives of its own: the frame it puts around
+// a window with the frame where the game asked for the window (or around the window where it
+// asked), a place it moves the window to to keep it on the screen, a size it bounds to the screen,
+// and the place and size of a state the game asked for (the normal state it takes a window back
+// to). Any other change from the desktop on a shown window is the player's, at any moment after
+// the window shows: a drag or a resize at once after it came up is his as much as one later on,
+// and an answer the desktop gives late is no less its answer. A window the player moves or resizes
+// moves no other window: it stays where he put it, as one the player's configuration placed (Keep)
+// does, and the windows placed against it go on from where they stand.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -60,11 +63,15 @@ public:
     // waits for that, as long as the arrangement itself would): what is read of their places is
     // then where they stand once placed, framed.
     void ArrangePending();
-    // The desktop's free area changed: the windows that follow their rules are placed again on it,
-    // and what the desktop does meanwhile to keep windows on it is its answer, not the player's.
+    // The desktop's free area changed: the windows that follow their rules are placed again on it
+    // (where the desktop moves a window to keep it on its free area, that is its answer, not the
+    // player's).
     void DesktopChanged();
     // How many times the windows were arranged.
     int Arranged() const { return arranged_; }
+    // Where the room right of the window `form` ends at its height: at the nearest shown window
+    // arranged here that stands right of it, or at the desktop's right edge.
+    long RoomRightOf(Form form) const;
     // A game window that a report window placed by its rule stands over: where the desktop has no
     // room for every window clear of the others, it is beneath the report.
     bool Beneath(Form form) const;
@@ -96,11 +103,10 @@ private:
         bool shown = false;
         // Its rule has placed it while it stood on the desktop.
         bool placedShown = false;
-        // Where the game last put the window (its inside), or where the desktop's answer put it.
+        // Where the game last put the window and how large it made it (its inside).
         QRect asked;
-        // Until when a change from the desktop is its answer to the game's request, not the
-        // player's doing.
-        QDeadlineTimer answering;
+        // The game put the window in a state of the desktop's (minimised, maximised).
+        bool stateAsked = false;
     };
     void Place(Form form, Rule& rule, const std::vector<StandingWindow>& reserved = {});
     // Where the window's outer box is wanted: at its rule's place, or where it stands while it is
@@ -121,6 +127,9 @@ private:
     bool HeldBack(Form form) const;
     // A move or resize of a window with a rule: the game's, the desktop's answer, or the player's.
     void Changed(Rule& rule, const QEvent* e);
+    // Whether the window stands where and as large as the desktop's answer to what the game asked
+    // for puts it.
+    static bool DesktopsAnswer(const Rule& rule);
     // The report windows among those just placed or shown stand above the game windows, once the
     // game waits for a command.
     void RaiseReports(const std::vector<Form>& moved);

@@ -35,7 +35,20 @@ QRect& DesktopOverride() {
     return area;
 }
 
+bool& WindowManagerOverride() {
+    static bool windowManager = false;
+    return windowManager;
+}
+
 }  // namespace
+
+bool HasWindowManager() {
+    if (WindowManagerOverride()) return true;
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void UseWindowManager(bool windowManager) { WindowManagerOverride() = windowManager; }
 
 void UseDesktopArea(const QRect& area) { DesktopOverride() = area; }
 

@@ -36,6 +36,12 @@ QRect DesktopArea();
 void UseDesktopArea(const QRect& area);
 // The same area as a box.
 WindowBox DesktopBox();
+// Whether a window manager frames the game's windows and answers the places and sizes the game
+// gives them: on a desktop, not offscreen. A test takes its offscreen desktop for one that has one
+// (true), and gives the window manager's answers itself through the windows' native windows; false
+// goes back to what the platform has.
+bool HasWindowManager();
+void UseWindowManager(bool windowManager);
 // A window's outer box on the desktop, its frame included: the frame the desktop gives windows of
 // its kind, where it stands or will stand, until the desktop has framed it.
 WindowBox OuterBox(const QWidget* w);

@@ -447,7 +447,7 @@ void frmOptions::showEvent(QShowEvent* e) {
 
 // Centred once, as it first comes up, unless the settings gave it a place before; later it comes
 // up where the player left it. Centred before it is shown, it is read by its inside until the
-// desktop has framed it, so the copy for Cancel taken as it comes up keeps where its frame stands.
+// desktop has framed it, so what is read of its place as it comes up is where its frame stands.
 void frmOptions::setVisible(bool visible) {
     if (visible && !centred_ && !isVisible()) {
         centred_ = true;

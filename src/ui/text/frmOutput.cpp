@@ -167,19 +167,7 @@ void frmOutput::SetLeastListWidth(int room) {
 // height of the log), or the desktop's right edge. One that covers the log already leaves it its
 // own width.
 int frmOutput::RoomForList() const {
-    const WindowBox box = OuterBox(this);
-    const QRect area = DesktopArea();
-    long right = std::max<long>(area.x() + area.width(), box.Right());
-    for (Form form :
-         {Form::frmCommands, Form::frmSRS, Form::frmCOM, Form::frmInfo, Form::frmGalaxy, Form::frmStatus, Form::frmBars,
-          Form::frmGeneralReport, Form::frmZarvoniReport, Form::frmDamageReport, Form::frmBaseReport}) {
-        const QWidget* w = host_.FormWindow(form);
-        if (!w || !w->isVisible()) continue;
-        const WindowBox other = OuterBox(w);
-        if (other.Right() > box.left && other.top < box.Bottom() && box.top < other.Bottom())
-            right = std::min(right, std::max(other.left, box.Right()));
-    }
-    return width() - BesideList() + static_cast<int>(right - box.Right());
+    return width() - BesideList() + static_cast<int>(host_.RoomRightOf(Form::frmOutput) - OuterBox(this).Right());
 }
 
 // The list fills the window's width but for the layout's margins (its geometry is laid out only

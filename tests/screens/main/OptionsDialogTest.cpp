@@ -162,6 +162,37 @@ TEST_F(OptionsDialogTest, CancelReturnsToTheActivationStateButKeepsTheLibraryOpt
     EXPECT_TRUE(tg.host.Saw("show:frmGeneralReport"));  // the reports follow their boxes again
 }
 
+// Cancel takes back what an Apply moved or sized, where the window still stands as the Apply left
+// it: the log widened for a larger font gets its width back. The scan, which the Apply moved and
+// the player dragged since, and the damage report, which the options never moved, beyond the
+// screen's right edge, stay where they stand.
+TEST_F(OptionsDialogTest, CancelTakesBackOnlyWhatTheApplyMovedOrSized) {
+    StandWindows(tg.host, 0);
+    for (int n = 1; n <= kSavedWindows; ++n) tg.host.visible.insert(FormTable(n));
+    FormPlace& log = tg.host.places[Form::frmOutput];
+    FormPlace& scan = tg.host.places[Form::frmSRS];
+    tg.host.places[Form::frmDamageReport].left = 1500 * 15;
+    // The log grows for a larger font; the scan moves for its large pictures.
+    tg.host.onRefresh = [&](View view) {
+        if (view == View::OutputFont && o.lblPreviewSize > 10) log.width = 300 * 15;
+        if (view == View::SrsColors && o.chkLarge) scan.left = 600 * 15;
+    };
+    OptionsLoad(g);
+    OptionsActivate(g);
+    o.lblPreviewSize = 14;
+    o.chkLarge = 1;
+    OptionsApply(g);
+    ASSERT_EQ(log.width, 300 * 15);
+    ASSERT_EQ(scan.left, 600 * 15);
+    scan.left = 700 * 15;
+    tg.host.events.clear();
+    OptionsCancel(g);
+    EXPECT_EQ(o.lblPreviewSize, 10.0f);
+    EXPECT_EQ(tg.host.Events("place:"), std::vector<std::string>{"place:frmOutput:20,10:200x100"});
+    EXPECT_EQ(scan.left, 700 * 15);
+    EXPECT_EQ(tg.host.places[Form::frmDamageReport].left, 1500 * 15);
+}
+
 // With configurations by name, a player called "Temp" keeps his options, library options, notes,
 // window places and count of games while another player opens the options and cancels them, and
 // his next game brings them all back.

@@ -123,6 +123,11 @@ TEST_F(ReportsAbove, ReportsShownUnderAModalWindowComeAboveOnceItIsGone) {
     auto showReportsUnderTheBox = [&](QDialog& box) {
         ShowReportWindows(dg.game);
         dg.host.ArrangeWindows();
+        // The offscreen platform activates each window it shows once its events are handled, as
+        // no desktop does a window shown without activation: its activations are handled now,
+        // before the game raises its windows over the reports. Handled only as the modal window
+        // ends, they would put the reports on top by themselves, whether or not the game does.
+        QCoreApplication::processEvents();
         dg.host.BringToFront(Form::frmBars);
         dg.host.BringToFront(Form::frmInfo);
         EXPECT_NE(OverReports(), "") << "raised over the modal window";

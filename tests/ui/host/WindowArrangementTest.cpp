@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <initializer_list>
 #include <map>
 
@@ -28,7 +29,10 @@ struct Arranged : ::testing::Test {
     ConstantRandom rng{0.5f};
     test::PlaySurfaceGame dg{rng};
 
-    ~Arranged() override { UseDesktopArea({}); }
+    ~Arranged() override {
+        UseDesktopArea({});
+        UseWindowManager(false);
+    }
 
     void UseDesktop(QSize size) { UseDesktop(QRect(QPoint(0, 0), size)); }
     // A desktop whose own panels leave the windows `area` of the screen.
@@ -408,6 +412,67 @@ TEST_F(Arranged, WhenTheDesktopsFreeAreaChangesTheWindowsThatFollowTheirRulesAre
         EXPECT_EQ(dg.Window(Form::frmStatus)->pos(), QPoint(300, 400));
         for (Form r : kReports) EXPECT_EQ(KeptOnScreen(Box(r), desktop), Box(r)) << Name(r);
     }
+}
+
+// A desktop whose window manager frames the windows answers the places and sizes the game gives
+// them: it puts a window's frame where the game asked for its inside, moves a window the game put
+// partly off the desktop back onto it, and bounds a size larger than the desktop. Its answers hold
+// no window: each still follows its rule. A drag or a resize by the player is his at any moment
+// after a window shows, at once too: when a panel comes down the left of the screen, the windows
+// that follow their rules stand beside it, and the scan he dragged as it came up again and the
+// computer panel he resized stay as he left them.
+TEST_F(Arranged, TheDesktopsAnswersHoldNoWindowAndAPlayersDragAtOnceAfterAShowIsHis) {
+    UseDesktop({1024, 768});
+    UseWindowManager(true);
+    StartUp();
+    QWidget* log = dg.Window(Form::frmOutput);
+    QWidget* status = dg.Window(Form::frmStatus);
+    QWidget* bars = dg.Window(Form::frmBars);
+    QWidget* scan = dg.Window(Form::frmSRS);
+    QWidget* computer = dg.Window(Form::frmCOM);
+    // The desktop's answers, given as a window manager gives them: to the native windows.
+    auto answers = [](QWidget* w, const std::function<void(QWindow*)>& answer, const QRect& inside) {
+        answer(w->windowHandle());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->geometry(), inside) << "the desktop did not answer " << w->objectName().toStdString();
+    };
+    // The status lamps framed anew, their frame where the game asked for their inside.
+    const QMargins frame = OwnFrame(status);
+    const QRect framed = status->geometry().translated(frame.left(), frame.top());
+    answers(
+        status, [&](QWindow* n) { n->setPosition(framed.topLeft()); }, framed);
+    // The status bars, put partly off the desktop's right edge, moved back onto it.
+    const QRect barsPlace = bars->geometry();
+    bars->move(bars->pos() + QPoint(120, 0));
+    answers(
+        bars, [&](QWindow* n) { n->setPosition(barsPlace.topLeft()); }, barsPlace);
+    // The log, made wider than the desktop, cut to its width.
+    log->resize(1200, log->height());
+    const QRect cut(log->pos() + QPoint(frame.left(), frame.top()),
+                    QSize(1024 - frame.left() - frame.right(), log->height()));
+    answers(
+        log, [&](QWindow* n) { n->resize(cut.size()); }, cut);
+
+    // The player resizes the computer panel, and drags the scan as it comes up again.
+    test::DesktopGame::PlayerResizes(computer, computer->size() + QSize(40, 30));
+    dg.Click(Form::frmCommands, "cmdSRS");
+    ASSERT_FALSE(scan->isVisible());
+    dg.Click(Form::frmCommands, "cmdSRS");
+    ASSERT_TRUE(scan->isVisible());
+    test::DesktopGame::PlayerMoves(scan, QPoint(500, 420));
+    const QRect computerStands = computer->geometry();
+
+    UseDesktop(QRect(64, 0, 960, 768));
+    const int before = dg.host.WindowsArranged();
+    emit QGuiApplication::primaryScreen()->availableGeometryChanged(DesktopArea());
+    ASSERT_TRUE(test::WaitFor([&] { return dg.host.WindowsArranged() > before; }));
+    SCOPED_TRACE(Boxes());
+    EXPECT_EQ(Box(Form::frmOutput).left, desktop.left);
+    EXPECT_EQ(Box(Form::frmStatus).left, desktop.left);
+    EXPECT_EQ(Box(Form::frmStatus).Bottom(), desktop.Bottom());
+    EXPECT_EQ(Box(Form::frmBars).Right(), desktop.Right());
+    EXPECT_EQ(scan->pos(), QPoint(500, 420));
+    EXPECT_EQ(computer->geometry(), computerStands);
 }
 
 // Beside a dock at 1024 × 768 the settings give the log the largest font, bold: the log comes up as

@@ -5,7 +5,8 @@
 // an earlier release's settings file without places); places kept on a taller screen come back
 // whole on a shorter one, a log too tall for it cut to it, as does a window kept nowhere that
 // stands off it; a layout kept under a name comes back at the next start with no window moved
-// round another, and the options' Cancel leaves each window to its rule.
+// round another; the options' Cancel takes back what their Apply moved or sized and leaves each
+// window to its rule, and a window the player sized or placed, beyond the screen too, as it stands.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,6 +29,12 @@ namespace {
 
 // A desktop with a panel of 24 pixels along its top: no window belongs above it.
 QRect Desktop(int width, int height) { return QRect(0, 24, width, height - 24); }
+
+// A window's inside: "left,top width×height".
+std::string Where(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
 
 // A game played through the menu on a desktop of the test's size.
 struct PlacesGame {
@@ -400,10 +407,45 @@ TEST(WindowPlaces, AfterTheOptionsCancelTheWindowsStillFollowTheirRules) {
         EXPECT_EQ(CoveredArea(bar, OuterBox(p.Window(form))), 0) << Name(form);
 }
 
+// The player drags the log wider than the screen and the scan partly off its right edge. The
+// options' Apply and OK leave both as they stand, and so does their Cancel, after an Apply or alone:
+// it takes back what the options changed, and neither cuts the log to the screen nor moves the scan
+// back onto it.
+TEST(WindowPlaces, TheOptionsLeaveAWindowThePlayerSizedOrPlacedBeyondTheScreenAsItStands) {
+    for (const QRect& desktop : {Desktop(1366, 768), Desktop(1024, 768)}) {
+        SCOPED_TRACE(desktop.width());
+        PlacesGame p;
+        p.StartOn(desktop);
+        p.NewGameAs("Ann");
+        QWidget* log = p.Window(Form::frmOutput);
+        QWidget* scan = p.Window(Form::frmSRS);
+        test::DesktopGame::PlayerResizes(log, QSize(desktop.width() + 136, log->height()));
+        test::DesktopGame::PlayerMoves(scan, QPoint(desktop.right() - 100, scan->y()));
+        const QRect logStands = log->geometry(), scanStands = scan->geometry();
+        const struct {
+            const char* what;
+            std::vector<const char*> buttons;
+        } visits[] = {{"Apply, Cancel", {"cmdApply", "cmdCancel"}},
+                      {"Apply, OK", {"cmdApply", "cmdOK"}},
+                      {"Cancel", {"cmdCancel"}},
+                      {"OK", {"cmdOK"}}};
+        for (const auto& visit : visits) {
+            SCOPED_TRACE(visit.what);
+            p.mg.Choose(Form::frmCommands, "mnuOptions");
+            ASSERT_TRUE(p.Window(Form::frmOptions)->isVisible());
+            for (const char* button : visit.buttons) p.mg.Click(Form::frmOptions, button);
+            EXPECT_FALSE(p.Window(Form::frmOptions)->isVisible());
+            p.mg.host.ArrangeWindows();
+            EXPECT_EQ(Where(log->geometry()), Where(logStands));
+            EXPECT_EQ(Where(scan->geometry()), Where(scanStands));
+        }
+    }
+}
+
 // At 1024 × 768 beside a dock of 64 pixels down the left, the player takes the log's largest font,
 // bold, and applies it: the log shows it over none of the windows beside it, the command bar and
 // the scan whole on the desktop. Cancel brings the smaller font back, and every window stands where
-// it stood, the log as wide as it was, also after the player widened it meanwhile.
+// it stood, the log as wide as it was, also where the Apply widened a log the player had sized.
 TEST(WindowPlaces, TheLogsLargestFontCoversNoWindowAndCancelPutsTheLogBack) {
     PlacesGame p;
     p.StartOn(QRect(64, 0, 960, 768));
@@ -442,17 +484,19 @@ TEST(WindowPlaces, TheLogsLargestFontCoversNoWindowAndCancelPutsTheLogBack) {
     EXPECT_EQ(log->size(), logSize);
     EXPECT_EQ(places(), before);
 
-    // With the options open the player drags the log wider, and applies the largest font, which
-    // takes more than the log's first width: Cancel gives the log that width back all the same.
+    // With the options open the player drags the log narrower, and applies the largest font, which
+    // widens the log into the room up to the command bar: Cancel takes back what the Apply did,
+    // and the log has the width the player gave it, not the one it came up with.
     p.mg.Choose(Form::frmCommands, "mnuOptions");
-    test::DesktopGame::PlayerResizes(log, logSize + QSize(80, 0));
+    const QSize narrowed = logSize - QSize(100, 0);
+    test::DesktopGame::PlayerResizes(log, narrowed);
     w.TabStrip1->setCurrentIndex(3);
     while (p.g.options.lblPreviewSize < 24) p.mg.Click(Form::frmOptions, "spnFontSizeUp");
     p.mg.Click(Form::frmOptions, "cmdApply");
-    ASSERT_GT(log->minimumWidth(), logSize.width());
+    ASSERT_GT(log->width(), narrowed.width());
     p.mg.Click(Form::frmOptions, "cmdCancel");
     EXPECT_EQ(list->font().pointSizeF(), font);
-    EXPECT_EQ(log->size(), logSize);
+    EXPECT_EQ(log->size(), narrowed);
 }
 
 }  // namespace
