@@ -35,7 +35,6 @@ echo "ok: the player dragged the scan to $to_left,$to_top as it came back"
 
 # A panel down the left of the screen: the log, held to the free area's top left corner, stands
 # beside it, and the scan where the player put it.
-area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/, */ /g' | cut -d' ' -f1-4; }
 "$panel" left 64 >"$scratch/panel.log" 2>&1 &
 panel_pid=$!
 panel_kept() { [ "$(area)" = "64 0 960 768" ]; }
