@@ -22,8 +22,6 @@ desktop_tools Xvfb openbox xdotool xwininfo xprop
 desktop_home
 
 desktop_start "$size"
-# The free area, as the window manager gives it: left, top, width and height.
-area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/, */ /g' | cut -d' ' -f1-4; }
 if [ $# -gt 0 ]; then
   "$panel" "$@" >"$scratch/panel.log" 2>&1 &
   panels_kept() { [ "$(area)" != "0 0 ${size/x/ }" ]; }
@@ -39,22 +37,7 @@ game_windows=("Message Log" "$bar" "Short Range Scan" "Galactic Record" "Status"
 # ---- What stands over what -------------------------------------------------------------------
 # The game's windows on the screen from the bottom of the stack to its top: "ID left top right
 # bottom TITLE" a line each (the info window has no title of its own).
-game_stack() {
-  local id
-  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'); do
-    xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '"kestrava"' || continue
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
-    echo "$id $(frame_of "$id") $(xdotool getwindowname "$id" 2>/dev/null)"
-  done
-}
-# frame_of ID: the window's frame, as frame does for a title.
-frame_of() {
-  local x y w h l r t b
-  read -r x y w h <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                                                 /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')"
-  IFS=', ' read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')"
-  echo "$((x - ${l:-0})) $((y - ${t:-0})) $((x + w + ${r:-0})) $((y + h + ${b:-0}))"
-}
+game_stack() { "$looker" stack; }
 is_report() { local r; for r in "${reports[@]}"; do [ "$1" = "$r" ] && return 0; done; return 1; }
 shares() { [ "$1" -lt "$7" ] && [ "$5" -lt "$3" ] && [ "$2" -lt "$8" ] && [ "$6" -lt "$4" ]; }
 
@@ -62,13 +45,14 @@ shares() { [ "$1" -lt "$7" ] && [ "$5" -lt "$3" ] && [ "$2" -lt "$8" ] && [ "$6"
 # no window of the game stands over one but a lower report over another one's lower part, where
 # the screen leaves no room (none at all at 1024 pixels wide and more).
 check() {
-  local when=$1 stack i j ids=() boxes=() names=() l t r b l2 t2 r2 b2
+  local when=$1 stack i j ids=() boxes=() names=() l t r b l2 t2 r2 b2 seen=0
   stack=$(game_stack)
   while read -r id l t r b name; do
     ids+=("$id") boxes+=("$l $t $r $b") names+=("$name")
   done <<<"$stack"
   for i in "${!ids[@]}"; do
     is_report "${names[i]}" || continue
+    seen=$((seen + 1))
     read -r l t r b <<<"${boxes[i]}"
     if [ "$l" -lt $area_x ] || [ "$t" -lt $area_y ] || [ "$r" -gt $area_r ] || [ "$b" -gt $area_b ]; then
       fail "$when: \"${names[i]}\" stands at $l,$t to $r,$b: not whole on the free area"
@@ -89,6 +73,7 @@ check() {
         "($l,$t to $r,$b)"$'\n'"$stack"
     done
   done
+  [ "$seen" = "${#reports[@]}" ] || fail "$when: $seen of the ${#reports[@]} reports are shown:"$'\n'"$stack"
   echo "ok: $when: every report stands whole and uncovered"
 }
 

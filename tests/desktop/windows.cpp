@@ -10,6 +10,9 @@
 //                                    once the window manager has framed it; failure before
 //   desktop_windows count            the windows of the game (class name kestrava) that are shown
 //   desktop_windows menus            those of them that are pop-up menus
+//   desktop_windows stack            the game's windows that are shown, from the bottom of the
+//                                    window manager's stack to its top: "ID left top right
+//                                    bottom TITLE" a line each, the frame included
 //   desktop_windows minimise ID      asks the window manager to minimise the window of that id
 //                                    (a number, as xdotool gives it) and waits, 10 seconds at
 //                                    most, until it has taken the window off the screen; fails
@@ -210,6 +213,27 @@ int Run(int argc, char** argv) {
         std::printf("%ld %ld %ld %ld\n", b.left, b.top, b.width, b.height);
         return 0;
     }
+    if (what == "stack" && argc == 2) {
+        const auto stacking = Property32(DefaultRootWindow(display), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+        std::string all;
+        for (unsigned long id : stacking.value_or(std::vector<unsigned long>{})) {
+            const Window w = static_cast<Window>(id);
+            XWindowAttributes a{};
+            gone = false;
+            if (!XGetWindowAttributes(display, w, &a) || gone || a.map_state != IsViewable || !IsGames(w)) continue;
+            const Box b = Inside({w, a});
+            const std::vector<unsigned long> e = Extents(w).value_or(std::vector<unsigned long>(4, 0));
+            const std::string title = Title(w);
+            if (gone) continue;
+            char line[160];
+            std::snprintf(line, sizeof line, "%lu %ld %ld %ld %ld ", id, b.left - static_cast<long>(e[0]),
+                          b.top - static_cast<long>(e[2]), b.left + b.width + static_cast<long>(e[1]),
+                          b.top + b.height + static_cast<long>(e[3]));
+            all += line + title + "\n";
+        }
+        std::fputs(all.c_str(), stdout);
+        return 0;
+    }
     if ((what == "count" || what == "menus") && argc == 2) {
         int n = 0;
         for (const Shown& s : shown)
@@ -217,7 +241,7 @@ int Run(int argc, char** argv) {
         std::printf("%d\n", n);
         return 0;
     }
-    std::fprintf(stderr, "usage: %s frames TITLE... | inside TITLE | count | menus | minimise ID\n", argv[0]);
+    std::fprintf(stderr, "usage: %s frames TITLE... | inside TITLE | count | menus | stack | minimise ID\n", argv[0]);
     return 2;
 }
 
