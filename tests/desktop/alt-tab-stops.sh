@@ -21,13 +21,7 @@ is_notice() { [[ $(active) =~ $notice_re ]]; }
 
 # ---- A game at skill 3, its reports up ---------------------------------------------------------
 start_game
-xdotool key ctrl+a
-xdotool type --delay 30 Ann
-# The skill bar is the next stop of Tab after the name; up is a higher skill.
-key Tab Up Up
-popup alt+g || fail "alt+g did not open the main menu's Game menu"
-key n
-settle "$bar" "the opening of the game"
+new_game Ann 3
 standing "${passed[@]}" "$damage" "$bar" >/dev/null
 
 for title in "${passed[@]}"; do

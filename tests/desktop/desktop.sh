@@ -49,6 +49,14 @@ language\us%20english=English.lng
 EOF
 }
 
+# configs_by_name: the settings keep a configuration for each player's name, sound on.
+configs_by_name() {
+  cat >>"$XDG_CONFIG_HOME/kestrava/settings.ini" <<'EOF'
+configs\general\sound=True
+configs\general\configbyname=True
+EOF
+}
+
 # A saved game holds every byte as 255 minus its code, which is the byte with all its bits
 # turned over: flip turns a readable game into a saved one and back.
 flip() { perl -0777 -pe '$_ ^= "\xff" x length'; }
@@ -211,10 +219,13 @@ start_game() {
   settle "$menu"
 }
 
-# new_game NAME: a first game under the name, from the main menu's panel.
+# new_game NAME [SKILL]: a first game under the name, from the main menu's panel, at the skill the
+# bar shows (1 in a first game) or at SKILL.
 new_game() {
   xdotool key ctrl+a
   xdotool type --delay 30 "$1"
+  # The skill bar is the next stop of Tab after the name; up is a higher skill.
+  [ "${2:-1}" -gt 1 ] && key Tab $(printf 'Up %.0s' $(seq 2 "$2"))
   popup alt+g || fail "alt+g did not open the main menu's Game menu"
   key n
   settle "$bar"

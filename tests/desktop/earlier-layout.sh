@@ -16,10 +16,7 @@
 how=${3:?menu or saved}
 desktop_tools Xvfb openbox xdotool xprop perl
 desktop_home
-cat >>"$XDG_CONFIG_HOME/kestrava/settings.ini" <<'EOF2'
-configs\general\sound=True
-configs\general\configbyname=True
-EOF2
+configs_by_name
 for name in Leg Ann; do
   printf '[%s]\r\nSound=True\r\nReports=GZDS\r\nWindow1X=50\r\nWindow1Y=60\r\nWindow1W=500\r\nWindow1H=300\r\n' "$name"
 done >"$XDG_CONFIG_HOME/kestrava/KESTRAVA.INI"

@@ -13,10 +13,7 @@
 . "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/desktop.sh"
 desktop_tools Xvfb openbox xdotool xwininfo xprop
 desktop_home
-cat >>"$XDG_CONFIG_HOME/kestrava/settings.ini" <<'EOF2'
-configs\general\sound=True
-configs\general\configbyname=True
-EOF2
+configs_by_name
 desktop_start 1366x768
 
 start_game

@@ -10,10 +10,7 @@
 . "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/desktop.sh"
 desktop_tools Xvfb openbox xdotool xwininfo xprop
 desktop_home
-cat >>"$XDG_CONFIG_HOME/kestrava/settings.ini" <<'EOF2'
-configs\general\sound=True
-configs\general\configbyname=True
-EOF2
+configs_by_name
 printf '[Dora]\r\nSound=True\r\nReports=GZDS\r\nWindow1X=100\r\nWindow1Y=100\r\n' \
   >"$XDG_CONFIG_HOME/kestrava/KESTRAVA.INI"
 desktop_start 1366x768

@@ -9,10 +9,7 @@
 panel=$(realpath "${3:?the desktop panel program}")
 desktop_tools Xvfb openbox xdotool xprop
 desktop_home
-cat >>"$XDG_CONFIG_HOME/kestrava/settings.ini" <<'EOF2'
-configs\general\sound=True
-configs\general\configbyname=True
-EOF2
+configs_by_name
 desktop_start 1280x1024
 panel_pid=''
 stop_panel() { [ -n "$panel_pid" ] && kill "$panel_pid" 2>/dev/null && wait "$panel_pid" 2>/dev/null; panel_pid=''; }

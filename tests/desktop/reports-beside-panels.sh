@@ -93,13 +93,7 @@ after() {
 
 # ---- A game at skill 3 -----------------------------------------------------------------------
 start_game
-xdotool key ctrl+a
-xdotool type --delay 30 Ann
-# The skill bar is the next stop of Tab after the name; up is a higher skill.
-key Tab Up Up
-popup alt+g || fail "alt+g did not open the main menu's Game menu"
-key n
-settle "$bar"
+new_game Ann 3
 [ "$answered" -ge 1 ] || fail "no notice was up as the game began (skill 3 locates the Zarvoni starbase)"
 standing "${reports[@]}" "${game_windows[@]}" || exit 1
 check "the game's start"
