@@ -244,11 +244,18 @@ press() {
   return 1
 }
 
+# navigation: the navigation dialog opened with its key, 1, the notices the command may give first
+# answered (time passes for a scan it makes first, in which a starbase may call for help).
+navigation() {
+  nav_or_notice() { is_active "Navigation" || is_notice; }
+  press 1 nav_or_notice || fail "1 did not open the navigation dialog (active: \"$(active)\")"
+  settle "Navigation" "1, the navigation dialog"
+}
+
 # order COURSE WARP: a navigation order. The course box has the focus when the dialog opens; the
 # warp box is two stops of Tab further on, past the warp bar.
 order() {
-  press 1 is_active "Navigation"
-  settle "Navigation" "1, the navigation dialog"
+  navigation
   key ctrl+a
   xdotool type "$1"
   key Tab Tab ctrl+a

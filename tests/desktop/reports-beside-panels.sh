@@ -79,14 +79,24 @@ check() {
 
 # A long-range scan charts what it found; a second one in the same turn only says so.
 console="Solar System Control Panel"
-at_rest() { is_active "$bar" || is_active "$console"; }
-# after WHEN: the game is back waiting for a command (a move that ends in a solar system is taken
-# out of it again): then check.
+not_console() { ! is_active "$console"; }
+# after WHEN: the game is back waiting for a command, the notices of the action answered as they
+# come and a move that ends in a solar system taken out of it again: then check.
 after() {
-  wait_for 60 at_rest || settle "$bar" "$1"
-  if is_active "$console"; then
-    key alt+x
-  fi
+  local end=$((SECONDS + 60)) notice
+  until is_active "$bar"; do
+    alive
+    [ $SECONDS -lt $end ] || fail "$1: the game did not come back to the command bar (active: \"$(active)\")"
+    if is_active "$console"; then
+      key alt+x
+      wait_for 10 not_console
+    elif is_notice; then
+      notice=$(xdotool getactivewindow 2>/dev/null)
+      xdotool key Return
+      wait_for 5 gone_from "$notice"
+    fi
+    sleep 0.1
+  done
   settle "$bar" "$1"
   check "$1"
 }
@@ -104,8 +114,7 @@ order 5 1
 after "a move"
 key 3
 after "a long-range scan after the move"
-press 1 is_active "Navigation" || fail "1 did not open the navigation dialog (active: \"$(active)\")"
-settle "Navigation" "1, the navigation dialog"
+navigation
 key Escape
 after "the navigation dialog cancelled"
 

@@ -33,8 +33,7 @@ done
 [ "$(chart scanned 2 2)" = -1 ] || fail "3: quadrant 2, 2, out of range, was charted"
 last_logged scanned "Long-range scan of the surrounding quadrants." || fail "3: the scan is not in the log"
 
-press 1 is_active "Navigation"
-settle "Navigation" "1, the navigation dialog"
+navigation
 key Escape
 settle "$bar" "the navigation dialog cancelled"
 hidden "Navigation" || fail "Escape left the navigation dialog shown"
