@@ -44,7 +44,8 @@ const char* LayerName(Layer layer) {
 std::optional<Layer> LayerOf(const std::string& path) {
     auto under = [&](const char* folder) { return path.rfind(folder, 0) == 0; };
     if (under("vernalect/")) return kVernalect;
-    if (under("settingsfile/")) return kSettingsFile;
+    // The settings file both programs write lies with the Qt side of the platform, a layer of its own.
+    if (under("ui/platform/SettingsFile.")) return kSettingsFile;
     if (under("ui/")) return kWindows;
     if (under("screens/")) return kScreens;
     if (under("explore/") || under("scores/")) return kExplore;
@@ -108,7 +109,8 @@ TEST(IncludeLayers, FoldersHaveTheirLayers) {
         {"screens/charts/Chart.h", kScreens},
         {"ui/host/QtHost.h", kWindows},
         {"vernalect/frmVrnlct.h", kVernalect},
-        {"settingsfile/SettingsFile.h", kSettingsFile},
+        {"ui/platform/SettingsFile.h", kSettingsFile},
+        {"ui/platform/SettingsFile.cpp", kSettingsFile},
         {"newfolder/Thing.h", std::nullopt},
         {"platformer/Thing.h", std::nullopt},
     };
@@ -310,16 +312,15 @@ TEST(IncludeLayers, NoFileOrFolderIncludesItsIncluderBack) {
         if (!kCoreCircles.count(circle)) ADD_FAILURE() << "folders include each other: " << circle;
 }
 
-// Qt is included only by the windows (src/ui/), the language changer (src/vernalect/) and the
-// settings file both write (src/settingsfile/).
-TEST(IncludeLayers, QtOnlyInTheWindowsTheLanguageChangerAndTheSettingsFile) {
+// Qt is included only by the windows (src/ui/, the settings file both programs write among them)
+// and the language changer (src/vernalect/).
+TEST(IncludeLayers, QtOnlyInTheWindowsAndTheLanguageChanger) {
     const fs::path src = fs::path(KESTRAVA_SOURCE_DIR) / "src";
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
         const std::string path = fs::relative(entry.path(), src).generic_string();
-        if (path.rfind("ui/", 0) == 0 || path.rfind("vernalect/", 0) == 0 || path.rfind("settingsfile/", 0) == 0)
-            continue;
+        if (path.rfind("ui/", 0) == 0 || path.rfind("vernalect/", 0) == 0) continue;
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) {
             const size_t at = line.find("#include <Q");

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "settingsfile/SettingsFile.h"
+#include "ui/platform/SettingsFile.h"
 
 namespace vernalect {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The section "Language" of the game's settings file, read and written through the same code as
-// the game's (settingsfile/SettingsFile.h): the same names and key lists, the same guard over
+// the game's (ui/platform/SettingsFile.h): the same names and key lists, the same guard over
 // every write, the same rule for locks a killed writer left, the same mending of a broken header.
 #include <QProcessEnvironment>
 #include <QString>

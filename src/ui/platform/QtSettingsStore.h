@@ -1,11 +1,11 @@
 #pragma once
 // The game's settings store over the settings file that the game and the language changer share
-// (settingsfile/SettingsFile.h): an INI file, which the program keeps in the user's config folder.
+// (ui/platform/SettingsFile.h): an INI file, which the program keeps in the user's config folder.
 #include <QString>
 #include <optional>
 
 #include "platform/SettingsStore.h"
-#include "settingsfile/SettingsFile.h"
+#include "ui/platform/SettingsFile.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "settingsfile/SettingsFile.h"
+#include "ui/platform/SettingsFile.h"
 
 #include <fcntl.h>
 #include <signal.h>
