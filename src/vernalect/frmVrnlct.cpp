@@ -194,14 +194,16 @@ void frmVrnlct::closeEvent(QCloseEvent* e) {
         e->accept();
 }
 
-// The keys of a dialog: Return and the keypad's Enter press OK (never another button, wherever
-// the focus stands), Escape presses Cancel; each only while its button is enabled.
+// The keys of a dialog: Return and the keypad's Enter press the button that has the keys (the
+// player put them there with Tab or a click), else OK; Escape presses Cancel; each only while its
+// button is enabled.
 void frmVrnlct::keyPressEvent(QKeyEvent* e) {
     QPushButton* button = nullptr;
     if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-            button = cmdOK;
-        else if (e->key() == Qt::Key_Escape)
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            button = focused == cmdCancel ? cmdCancel : cmdOK;
+        } else if (e->key() == Qt::Key_Escape)
             button = cmdCancel;
     }
     if (!button) {

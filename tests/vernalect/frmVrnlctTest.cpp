@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "ui/platform/QtSettingsStore.h"
+#include "ui/support/WaitFor.h"
 #include "text/Language.h"
 #include "vernalect/Flags.h"
 #include "vernalect/GameVersion.h"
@@ -167,8 +168,9 @@ TEST(Vernalect, AtAFirstStartReturnRecordsTheChosenFlagAndEscapeDoesNothing) {
 }
 
 // With a language recorded, Escape and the close end the window as Cancel does, leaving the
-// recorded language; Return on Cancel presses OK, never Cancel.
-TEST(Vernalect, WithALanguageRecordedEscapeAndTheCloseCancelAndReturnPressesOK) {
+// recorded language; Return presses the button that has the keys: Cancel where the player put
+// them on it, else OK.
+TEST(Vernalect, WithALanguageRecordedEscapeAndTheCloseCancelAndReturnPressesTheFocusedButton) {
     const struct {
         const char* how;
         std::function<void(vernalect::frmVrnlct&)> act;
@@ -176,7 +178,21 @@ TEST(Vernalect, WithALanguageRecordedEscapeAndTheCloseCancelAndReturnPressesOK) 
     } cases[] = {
         {"Escape", [](vernalect::frmVrnlct& w) { Key(w.Choice[2], Qt::Key_Escape); }, "US English"},
         {"close", [](vernalect::frmVrnlct& w) { w.close(); }, "US English"},
-        {"Return", [](vernalect::frmVrnlct& w) { Key(w.cmdCancel, Qt::Key_Return); }, "German"},
+        {"Return on a flag", [](vernalect::frmVrnlct& w) { Key(w.Choice[2], Qt::Key_Return); }, "German"},
+        {"Return on Cancel",
+         [](vernalect::frmVrnlct& w) {
+             w.cmdCancel->setFocus(Qt::TabFocusReason);
+             ASSERT_TRUE(kv::test::WaitFor([&] { return w.focusWidget() == w.cmdCancel; }));
+             Key(w.cmdCancel, Qt::Key_Return);
+         },
+         "US English"},
+        {"Return on OK",
+         [](vernalect::frmVrnlct& w) {
+             w.cmdOK->setFocus(Qt::TabFocusReason);
+             ASSERT_TRUE(kv::test::WaitFor([&] { return w.focusWidget() == w.cmdOK; }));
+             Key(w.cmdOK, Qt::Key_Return);
+         },
+         "German"},
     };
     for (const auto& c : cases) {
         Install in;
