@@ -177,10 +177,10 @@ void frmFile::Form_Activate() {
 bool frmFile::eventFilter(QObject* watched, QEvent* e) {
     if (watched == txtFile && e->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(e);
-        // A key with Ctrl, Alt or Meta is a shortcut of the box (Ctrl+A selects its text), not a
-        // character typed; what a paste brings in, OK refuses as it refuses any name.
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return QDialog::eventFilter(watched, e);
+        // A key with Ctrl or Meta is a shortcut of the box (Ctrl+A selects its text), not a
+        // character typed; what a paste brings in, OK refuses as it refuses any name. One typed
+        // with Alt held still puts its character in the box, and is refused as any other.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return QDialog::eventFilter(watched, e);
         const QString text = key->text();
         // Keys that edit or leave the box are no characters typed.
         static const int kNotTyped[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,

@@ -380,6 +380,11 @@ TEST(frmFile, RefusesNamesThatWouldLeaveTheSavedGamesFolder) {
     mg.OnFileDialog([&](frmFile& f) {
         mg.Keys(Form::frmFile, "txtFile", "../up\\x");
         EXPECT_EQ(f.txtFile->text(), "..upx");
+        // Typed with Alt held, they are refused all the same, and so are a star and a quote.
+        for (const auto& [key, text] : {std::pair{Qt::Key_Slash, "/"}, std::pair{Qt::Key_Asterisk, "*"},
+                                        std::pair{Qt::Key_QuoteDbl, "\""}})
+            test::DesktopGame::SendKey(f.txtFile, key, QString::fromLatin1(text), Qt::AltModifier);
+        EXPECT_EQ(f.txtFile->text(), "..upx");
         mg.Click(Form::frmFile, "cmdOK");  // a leading dot
         EXPECT_TRUE(f.isVisible());
         // Pasted: the box holds them, OK refuses them.
