@@ -26,14 +26,14 @@ namespace {
 // of the file runs under a guard of its own, a lock on the file path + ".guard" that the system
 // lets go of when its holder ends, however it ends; it is never left behind. Whoever holds the
 // guard knows that no other program of the game is writing, and takes away a lock file left by
-// a maker that is gone or cannot be known, so that the write goes on at once.
+// a maker that is gone or cannot be asked, so that the write goes on at once.
 
 // What a lock file of the settings tells of its maker.
 enum class LockMaker {
     None,     // there is no lock file
-    Unknown,  // empty or unreadable: its maker cannot be known
+    Unknown,  // empty or unreadable, or made on another machine: its maker cannot be asked
     Gone,     // a process of this machine that has ended
-    Living,   // a process that runs, or one of another machine (left to QSettings' own rules)
+    Living,   // a process of this machine that runs (left to QSettings' own rules)
 };
 
 LockMaker MakerOf(const QString& lock) {
@@ -46,16 +46,18 @@ LockMaker MakerOf(const QString& lock) {
     const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
     if (!ok || pid <= 0 || pid > 0x7FFFFFFF) return LockMaker::Unknown;
     const QByteArray machine = lines.value(2).trimmed();
-    if (!machine.isEmpty() && machine != QSysInfo::machineHostName().toUtf8()) return LockMaker::Living;
+    // A writer holds its lock for a moment only: one of another machine (a home folder shared
+    // between machines) that still stands once the guard is ours was left by a writer killed there.
+    if (!machine.isEmpty() && machine != QSysInfo::machineHostName().toUtf8()) return LockMaker::Unknown;
     if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) return LockMaker::Living;
     return LockMaker::Gone;
 }
 
-// Takes away the lock file of the settings when its maker is gone or cannot be known. Every
+// Takes away the lock file of the settings when its maker is gone or cannot be asked. Every
 // writer of the game fills its lock in the moment it makes it, but one that found the guard
 // refused writes without it (see WriteGuard): a lock only just made is given half a second to
-// be filled before it counts as left behind, which keeps the wait for a lock left by a killed
-// writer well within a second of its making.
+// be filled (or, made on another machine, to be let go) before it counts as left behind, which
+// keeps the wait for a lock left by a killed writer well within a second of its making.
 void ClearLeftLock(const QString& lock) {
     constexpr qint64 kFillingTime = 500;  // milliseconds
     constexpr int kLooks = 30;            // a look every 20 ms: never much beyond the half second
@@ -75,29 +77,37 @@ void ClearLeftLock(const QString& lock) {
 // that belongs to its open file, as the saved games' locks do, so that two settings files of one
 // process keep each other out as two programs do (and one must never take it twice). A holder
 // writes for a moment only, so the guard is not waited for long: where the system keeps a lock
-// for long (a network file system that keeps the lock of a machine gone down) or refuses locks,
-// or where no guard file can be made, the write goes on under QSettings' own lock alone and
-// leaves its lock file as it finds it.
+// for long (a network file system that keeps the lock of a machine gone down), the write goes on
+// under QSettings' own lock alone and leaves its lock file to the holder. Where the system refuses
+// locks, or no guard file can be made, nobody can hold the guard: the write goes on under
+// QSettings' own lock, and a lock file a killed writer left is taken away by the same rule.
 class WriteGuard {
 public:
     explicit WriteGuard(const QString& path) {
+        const QString lock = path + QStringLiteral(".lock");
         fd_ =
             ::open(QFile::encodeName(path + QStringLiteral(".guard")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd_ < 0) return;
+        if (fd_ < 0) {
+            ClearLeftLock(lock);
+            return;
+        }
         const QDeadlineTimer patience(5000);
         struct flock whole {};
         whole.l_type = F_WRLCK;
         whole.l_whence = SEEK_SET;
         while (::fcntl(fd_, F_OFD_SETLK, &whole) != 0) {
+            if (errno == EINTR) continue;
             const bool held = errno == EAGAIN || errno == EACCES;
-            if (errno != EINTR && (!held || patience.hasExpired())) {
-                ::close(fd_);
-                fd_ = -1;
-                return;
+            if (held && !patience.hasExpired()) {
+                QThread::msleep(5);
+                continue;
             }
-            if (held) QThread::msleep(5);
+            ::close(fd_);
+            fd_ = -1;
+            if (!held) ClearLeftLock(lock);
+            return;
         }
-        ClearLeftLock(path + QStringLiteral(".lock"));
+        ClearLeftLock(lock);
     }
     ~WriteGuard() {
         if (fd_ >= 0) ::close(fd_);

@@ -200,7 +200,15 @@ TEST(SettingsFile, TheLanguageChangerMendsABrokenHeaderBeforeItWrites) {
 // file of QSettings, empty (killed before it wrote its process id in it), unreadable or naming
 // a process that is gone; or, killed while it held the guard, the guard (which the system lets
 // go of when its holder ends) and an empty lock.
-enum class Leftover { EmptyLock, BlankLock, UnreadableLock, LockOfAGoneProcess, KilledHoldingTheGuard };
+enum class Leftover {
+    EmptyLock,
+    BlankLock,
+    UnreadableLock,
+    LockOfAGoneProcess,
+    LockOfAnotherMachine,
+    KilledHoldingTheGuard,
+    NoGuardToBeHad,
+};
 
 // Kills a process that holds the guard of the settings file at `path` and has made an empty lock
 // file beside it.
@@ -249,7 +257,9 @@ TEST(SettingsFile, NothingAKilledWriterLeftHoldsTheNextWriteOfEitherProgram) {
         {Leftover::BlankLock, "a lock of blank lines"},
         {Leftover::UnreadableLock, "a lock that names no process"},
         {Leftover::LockOfAGoneProcess, "the lock of a process that is gone"},
+        {Leftover::LockOfAnotherMachine, "the lock of a writer on another machine"},
         {Leftover::KilledHoldingTheGuard, "a writer killed holding the guard"},
+        {Leftover::NoGuardToBeHad, "an empty lock where no guard can be had"},
     };
     // Each writer writes and says whether the file then holds what it wrote.
     using Write = std::function<bool(const QString& path)>;
@@ -304,7 +314,16 @@ TEST(SettingsFile, NothingAKilledWriterLeftHoldsTheNextWriteOfEitherProgram) {
                 case Leftover::LockOfAGoneProcess:
                     Put(t->path + ".lock", QByteArray::number(gone) + "\nkestrava\n" + machine + "\n");
                     break;
+                case Leftover::LockOfAnotherMachine:
+                    Put(t->path + ".lock", "4242\nkestrava\nanother-machine-of-the-home\n");
+                    break;
                 case Leftover::KilledHoldingTheGuard: KillAWriterHoldingTheGuard(t->path); break;
+                case Leftover::NoGuardToBeHad:
+                    // A folder where the guard file would be: it cannot be opened, as on a file
+                    // system that refuses locks the guard cannot be taken.
+                    ASSERT_TRUE(QDir(t->dir.path()).mkdir("settings.ini.guard"));
+                    Put(t->path + ".lock", "");
+                    break;
             }
             tries.push_back(std::move(t));
         }
