@@ -74,7 +74,8 @@ void DamageReportClick(Game& g, int row, const RepairTransferDialog& dialog) {
     if (most < 0) most = 0;
     RepairTransferRequest request{Clamp32(most), CStr(static_cast<long long>(s.ShipEnergy)),
                                   s.SystemNames[static_cast<size_t>(sys)]};
-    long long amount = dialog ? CInt(Val(dialog(request))) : 0;
+    // Counted in whole units as large as the energy on board can be (more than a 16-bit count).
+    long long amount = dialog ? CLng(Val(dialog(request))) : 0;
     if (amount < 1) return;
     // A dialog never offers more; the bound also holds for one that would.
     amount = std::min<long long>(amount, request.maximum);
@@ -87,12 +88,14 @@ void DamageReportClick(Game& g, int row, const RepairTransferDialog& dialog) {
         MessageBox(g, 3, s.SystemNames[static_cast<size_t>(sys)] + g.Text("DREPORT0002"), kOKOnly);
         UpdateCommandState(g);
         UpdateDamageReport(g);
-        UpdateGeneralReport(g);
         UpdateZarvoniReport(g);
         if (sys == kShortRangeSensors) SRS(g);
         if (sys == kShortRangeSensors || sys == kShields || sys == kComputer) RaiseLowerShields(g, 0);
     }
     UpdateDamageReport(g);
+    // The energy the repair took shows in the general report and the energy gauge, a partial
+    // repair's as a whole one's.
+    UpdateGeneralReport(g);
 }
 
 ReportPositions BaseAndZarvoniReportPositions(const ScreenArea& area, long screenWidthPixels, long baseWidth,

@@ -40,6 +40,8 @@ TEST_F(DamageReportTest, EnergyRepairsAUnitOfDamageForEveryHundred) {
     EXPECT_EQ(s.ShipEnergy, 4900);
     EXPECT_EQ(s.DamageReportMode, 4);
     EXPECT_NEAR(tg.host.waited, 0.05, 1e-6);  // the row shows pressed for a moment
+    // The energy a partial repair took shows at once in the general report.
+    EXPECT_EQ(tg.game.displays.general.Energy, "4900");
 
     typed = "150";
     DamageReportClick(tg.game, 3, dialog);
@@ -66,6 +68,15 @@ TEST_F(DamageReportTest, WithDamageControlDamagedTheWholeEnergyMayGo) {
     EXPECT_EQ(s.ShipEnergy, 4950);
     // The short-range sensors' repair redraws the scan and sets the shields again.
     EXPECT_TRUE(tg.host.Saw("refresh:ShortRangeScan"));
+
+    // More energy than a 16-bit count holds goes whole into a repair.
+    s.ShipEnergy = 50000;
+    s.SystemDamage[kPhasers] = 500.0f;
+    typed = "40000";
+    DamageReportClick(tg.game, 3, dialog);
+    EXPECT_EQ(s.ShipEnergy, 10000);
+    EXPECT_FLOAT_EQ(s.SystemDamage[kPhasers], 100.0f);
+    EXPECT_EQ(tg.game.displays.general.Energy, "10000");
 }
 
 TEST_F(DamageReportTest, NothingHappensForAWorkingSystemACancelOrABlockedRow) {
