@@ -60,11 +60,13 @@ std::string BarExplanation(Game& g, int gauge) {
             break;
         case 3:
             if (s.MissionType != 3) {
-                value = CLng(s.TimeLeft), maximum = CLng(s.TotalTime);
+                // The time the gauge shows: what is left and what was given back.
+                value = CLng(static_cast<double>(s.TimeOffset) + s.TimeLeft), maximum = CLng(s.TotalTime);
                 parts = {Key(g, "BARS0021"), Key(g, "BARS0022"), Key(g, "BARS0023"), Key(g, "BARS0024"), table,
                          Key(g, "BARS0025"), Key(g, "BARS0026")};
             } else {
-                value = s.GoalProgress, maximum = s.SystemsCount;
+                // The star systems of the charted quadrants, as the gauge counts them.
+                value = s.GoalProgress, maximum = KnownSystemCount(s);
                 parts = {Key(g, "BARS0027"), Key(g, "BARS0028"), Key(g, "BARS0029"), Key(g, "BARS0030"), table};
             }
             break;

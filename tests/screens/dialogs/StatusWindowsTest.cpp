@@ -39,12 +39,21 @@ TEST(BarExplanationTest, EachGaugeWithItsValueTable) {
     s.TorpedoClass2Power = 1;
     EXPECT_TRUE(BarExplanation(tg.game, 2).ends_with("40%" + nl + nl));
 
-    // Time, to the nearest whole unit; in mission type 3 the explored systems.
+    // Time, to the nearest whole unit, as the gauge shows it: what is left and what was given
+    // back; in mission type 3 the explored systems of those in the charts, as its gauge counts.
     s.MissionType = 0;
     s.TimeLeft = 12.5f, s.TotalTime = 30;
     EXPECT_NE(BarExplanation(tg.game, 3).find("12\t30\t40%"), std::string::npos);
+    s.TimeOffset = 5;
+    UpdateBars(tg.game);
+    EXPECT_EQ(tg.game.displays.bars.Tag[3], "58");
+    EXPECT_NE(BarExplanation(tg.game, 3).find("18\t30\t60%"), std::string::npos) << BarExplanation(tg.game, 3);
     s.MissionType = 3;
-    s.GoalProgress = 2, s.SystemsCount = 8;
+    s.GoalProgress = 2, s.SystemsCount = 20;
+    for (auto& row : s.KnownGalaxy) row.fill(-1);
+    s.KnownGalaxy[2][3] = 3, s.KnownGalaxy[5][5] = 105;  // 8 systems charted
+    UpdateBars(tg.game);
+    EXPECT_EQ(tg.game.displays.bars.Tag[3], "25");
     EXPECT_NE(BarExplanation(tg.game, 3).find("<BARS0027>"), std::string::npos);
     EXPECT_NE(BarExplanation(tg.game, 3).find("2\t8\t25%"), std::string::npos);
     s.ZarvonisCounted = 20, s.ZarvonisLeft = 5;
