@@ -215,10 +215,15 @@ QtHost::QtHost(FormEntries windows)
       gate_(std::make_unique<InputGate>(*this, *activations_, *inSight_)),
       arranger_(std::make_unique<WindowArranger>()),
       places_(std::make_unique<WindowPlaces>(*arranger_)) {
-    // The game waits for a command when no action runs and no modal window is up.
+    // The game waits for a command when no action runs and no modal window is up. While a pick on
+    // the short-range scan is under way (a fire plan's Add or Edit, the target calculator), the
+    // scan is the window the player picks on.
     arranger_->WatchWaiting([this] { return !(game_ && game_->Busy()) && !QApplication::activeModalWidget(); },
-                            [this] { return activations_->WantedWindow(); });
+                            [this] { return activations_->WantedWindow(); },
+                            [this] { return PickingOnTheScan() ? FormWindow(Form::frmSRS) : nullptr; });
 }
+
+bool QtHost::PickingOnTheScan() const { return game_ && game_->st.SectorPickMode != kNoPick; }
 
 void QtHost::PlaceBy(Form form, QWidget* window, std::function<QPoint()> place) {
     arranger_->Add(form, window, std::move(place));

@@ -259,6 +259,9 @@ private:
     // True while a window waits (PumpWhileWaiting) at the innermost level and `w` is another:
     // the only window that may act then is the one that waits.
     bool WaitingElsewhere(const QWidget* w) const;
+    // A pick on the short-range scan is under way (a fire plan's Add or Edit, the target
+    // calculator): the player's clicks on the scan mark sectors.
+    bool PickingOnTheScan() const;
     // A notice or question in the game's own message window or the platform's box.
     int Ask(const std::string& prompt, long style, bool ownDialog);
 

@@ -302,9 +302,11 @@ void WindowArranger::RaiseReports(const std::vector<Form>& moved) {
     }
 }
 
-void WindowArranger::WatchWaiting(std::function<bool()> waits, std::function<QWidget*()> workedIn) {
+void WindowArranger::WatchWaiting(std::function<bool()> waits, std::function<QWidget*()> workedIn,
+                                  std::function<QWidget*()> pickedOn) {
     waits_ = std::move(waits);
     workedIn_ = std::move(workedIn);
+    pickedOn_ = std::move(pickedOn);
 }
 
 // How often the reports look again whether the game waits, while it does not.
@@ -317,7 +319,15 @@ void WindowArranger::Raised() {
     if (!restack_.isActive()) restack_.start(0);
 }
 
+QWidget* WindowArranger::PickedOn() const {
+    QWidget* w = pickedOn_ ? pickedOn_() : nullptr;
+    return w && w->isVisible() ? w : nullptr;
+}
+
 void WindowArranger::Waiting() {
+    // A pick began or ended without the game raising a window (the target calculator's activation
+    // begins one, the plan's dialog taking the keys back ends it).
+    if (PickedOn() != liftedForPick_) restackWanted_ = true;
     if (!restackWanted_) return;
     if (QApplication::activeModalWidget() || (waits_ && !waits_())) {
         restack_.start(kRestackRetryMs);
@@ -338,15 +348,24 @@ void WindowArranger::RestackReports() {
     // Every one, whether or not it shares room with a window now: one just shown is placed and
     // framed only later, where it may.
     for (QWidget* report : reports) report->raise();
+    // The scan the player picks targets on stands above them, a report he dragged over it too:
+    // a click on a sector it covered would land on the report.
+    QWidget* picked = PickedOn();
+    liftedForPick_ = picked;
+    if (picked) picked->raise();
     // The window the player works in (a command's dialog, the options) stays in front of them; a
     // game window of its own the game gives the keys to (the command bar) never stands over a
     // report where there is room.
     auto arranged = [this](const QWidget* w) {
         return std::any_of(rules_.begin(), rules_.end(), [w](const auto& e) { return e.second.window == w; });
     };
-    QWidget* keys[] = {workedIn_ ? workedIn_() : nullptr, QApplication::activeWindow()};
+    QWidget* worked = workedIn_ ? workedIn_() : nullptr;
+    QWidget* keys[] = {worked, QApplication::activeWindow()};
     for (QWidget* w : keys)
         if (w && w->isVisible() && !arranged(w)) w->raise();
+    // The scan the game gave the keys to for the pick stands in front of all: the dialog that
+    // asked for the pick is still the active window until the desktop has moved the keys.
+    if (picked && picked == worked) picked->raise();
 }
 
 void WindowArranger::PlaceSoon(size_t turn) {

@@ -80,12 +80,18 @@ public:
     // The game raises windows of its own accord (a window shown or brought forward, the command
     // bar activated, a modal window that ends): each time, once the game waits for a command
     // again, the report windows come back above every window of the game they share room with.
+    // While the player picks targets on the scan, the scan stands above them instead, and above
+    // whatever else the game raises meanwhile, so that every sector takes its click; once the
+    // pick has ended, the reports come back above it.
     // `waits` tells whether the game waits for a command (no action runs, no modal window is up);
-    // `workedIn` gives the window the game last gave the keys to.
-    void WatchWaiting(std::function<bool()> waits, std::function<QWidget*()> workedIn);
+    // `workedIn` gives the window the game last gave the keys to; `pickedOn` the game window the
+    // player picks on while a pick is under way (the scan), none otherwise.
+    void WatchWaiting(std::function<bool()> waits, std::function<QWidget*()> workedIn,
+                      std::function<QWidget*()> pickedOn);
     // The game raised a window: it may stand over a report.
     void Raised();
-    // The game waits for a command: the reports come back above what it raised meanwhile.
+    // The game waits for a command: the reports come back above what it raised meanwhile, and a
+    // pick that began or ended meanwhile puts the scan above them or back below them.
     void Waiting();
     // How many times the reports were brought back above the game's windows.
     int Restacked() const { return restacked_; }
@@ -137,9 +143,11 @@ private:
     // those that stay where they are; the report windows only while shown.
     std::vector<StandingWindow> Standing(Form form) const;
     // Raises the report windows, a lower one after one higher on the desktop (the lower covers a
-    // report below its upper third), then the window the player works in, so that it stays in
-    // front of them.
+    // report below its upper third), then the scan the player picks on, then the window the player
+    // works in, so that they stay in front of them.
     void RestackReports();
+    // The window the player picks on, where it is shown.
+    QWidget* PickedOn() const;
     // The windows from `turn` on wait to be placed.
     void PlaceSoon(size_t turn);
     void Settle();
@@ -156,6 +164,10 @@ private:
     QTimer restack_;
     std::function<bool()> waits_;
     std::function<QWidget*()> workedIn_;
+    std::function<QWidget*()> pickedOn_;
+    // The window the player picked on as the reports were last restacked: it stands above them
+    // until they are restacked without it.
+    QPointer<QWidget> liftedForPick_;
     int restacked_ = 0;
 };
 

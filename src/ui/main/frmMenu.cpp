@@ -98,9 +98,11 @@ frmMenu::frmMenu(Game& g, QtHost& host, QWidget* parent) : QDialog(parent), g_(g
     txtName = new QComboBox(p);
     txtName->setObjectName("txtName");
     txtName->setGeometry(120, 10, 428, 26);
+    // The hidden code box comes up in the free room between the skill and length bars, where it
+    // covers none of the panel's controls.
     txtPassWord = new QLineEdit(p);
     txtPassWord->setObjectName("txtPassWord");
-    txtPassWord->setGeometry(120, 38, 140, 22);
+    txtPassWord->setGeometry(96, 78, 96, 22);
     txtPassWord->hide();
 
     lblSkill = MakeLabel(p, "lblSkill", T("MenuSkill"), {12, 48, 170, 20});
@@ -319,6 +321,12 @@ void frmMenu::Show() {
         if (body->width() != width) {
             body->setFixedWidth(width);
             Form_Resize();
+            // Grown for the debug panel, the shown menu stays whole on the desktop's free area:
+            // moved left as far as its new right edge needs, no further.
+            if (isVisible()) {
+                const WindowBox box = OuterBox(this);
+                if (const WindowBox kept = KeptOnScreen(box, DesktopBox()); kept != box) MoveTo(this, kept);
+            }
         }
     }
 

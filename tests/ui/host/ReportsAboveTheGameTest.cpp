@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/turn/Refresh.h"
+#include "state/GameState.h"
 #include "state/WindowTable.h"
 #include "ui/support/PlaySurfaceGame.h"
 #include "ui/support/WaitFor.h"
@@ -28,6 +29,12 @@ constexpr Form kReports[] = {Form::frmDamageReport, Form::frmGeneralReport, Form
 
 class Stacking : public QObject {
 public:
+    // Whether an activation puts the window on top. The offscreen platform activates a window the
+    // game asks it to only once the game's action has ended, after the arranger has stacked the
+    // windows: where that activation counted, it would put the window on top whatever the
+    // arranger did (and a desktop need not raise a window a program activates).
+    bool activationRaises = true;
+
     Stacking() { QCoreApplication::instance()->installEventFilter(this); }
     ~Stacking() override { QCoreApplication::instance()->removeEventFilter(this); }
 
@@ -49,7 +56,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         const QEvent::Type type = e->type();
-        if ((type == QEvent::Show || type == QEvent::ZOrderChange || type == QEvent::WindowActivate) &&
+        if ((type == QEvent::Show || type == QEvent::ZOrderChange ||
+             (type == QEvent::WindowActivate && activationRaises)) &&
             watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
             auto* w = static_cast<QWidget*>(watched);
             order_.erase(std::remove(order_.begin(), order_.end(), w), order_.end());
@@ -158,6 +166,76 @@ TEST_F(ReportsAbove, AWindowThePlayerBringsForwardCoversAReportUntilHisNextComma
     dg.Click(Form::frmCommands, "cmdSRS");
     dg.Click(Form::frmCommands, "cmdSRS");
     EXPECT_EQ(OverReports(), "") << "after his next command";
+}
+
+// While the player picks targets on the scan, the scan stands above every report, one he had
+// dragged over it too, and above what the game raises meanwhile: every sector takes its click.
+// Once the pick has ended, the reports come back above it. A pick begins with a fire plan's Add
+// (the game gives the scan the keys) or with the target calculator (which keeps them).
+TEST_F(ReportsAbove, TheScanStandsAboveTheReportsWhileThePlayerPicksOnIt) {
+    stacking.activationRaises = false;
+    struct Case {
+        const char* pick;
+        // The window the player works in beside the scan, which stands in front of it.
+        Form worksIn;
+        std::function<void()> begin, end, close;
+    };
+    const Case cases[] = {
+        {"the phaser plan's Add", Form::frmSRS,
+         [&] {
+             // He has dragged the plan over the scan too, and works in it.
+             dg.Keys(Form::frmCommands, "cmdGame", "4");
+             QWidget* plan = dg.Window(Form::frmPHA);
+             test::DesktopGame::PlayerMoves(plan, FramePlace(dg.Window(Form::frmSRS)) + QPoint(40, 40));
+             ASSERT_TRUE(test::WaitFor([&] { return plan->isActiveWindow(); }));
+             dg.Click(Form::frmPHA, "cmdAdd");
+         },
+         [&] {
+             // The player comes back to the plan, which ends the pick and raises nothing.
+             QWidget* plan = dg.Window(Form::frmPHA);
+             plan->raise();
+             plan->activateWindow();
+             ASSERT_TRUE(test::WaitFor([&] { return dg.st.SectorPickMode == kNoPick; }));
+         },
+         [&] { dg.Click(Form::frmPHA, "cmdCancel"); }},
+        {"the target calculator", Form::frmTargetCalculator,
+         [&] {
+             dg.host.Run(Form::frmCommands, [&] { dg.host.ShowForm(Form::frmTargetCalculator); });
+             ASSERT_TRUE(test::WaitFor([&] { return dg.st.SectorPickMode != kNoPick; }));
+         },
+         [&] { dg.Click(Form::frmTargetCalculator, "cmdCancel"); }, [] {}},
+    };
+    StartUp();
+    ASSERT_TRUE(test::WaitFor([&] { return OverReports().empty(); })) << OverReports();
+    QWidget* scan = dg.Window(Form::frmSRS);
+    QWidget* report = dg.Window(Form::frmBaseReport);
+    test::DesktopGame::PlayerMoves(report, FramePlace(scan) + QPoint(20, 20));
+    ASSERT_GT(CoveredArea(OuterBox(report), OuterBox(scan)), 0);
+    auto reportOverScan = [&] {
+        return stacking.Over(scan, [](const QWidget*) { return false; }).find("frmBaseReport") != std::string::npos;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pick);
+        // After a command of his, the report he dragged over the scan stands above it.
+        dg.Click(Form::frmCommands, "cmdLRS");
+        ASSERT_TRUE(scan->isVisible());
+        ASSERT_TRUE(reportOverScan()) << "the report is not over the scan: the test shows nothing";
+
+        c.begin();
+        ASSERT_NE(dg.st.SectorPickMode, kNoPick);
+        EXPECT_EQ(stacking.Over(scan, [&](const QWidget* w) { return w == dg.Window(c.worksIn); }), "")
+            << "as the pick begins";
+        dg.host.Run(Form::frmCommands, [&] {
+            for (Form f : {Form::frmBars, Form::frmInfo, Form::frmGalaxy}) dg.host.BringToFront(f);
+        });
+        EXPECT_EQ(stacking.Over(scan, [&](const QWidget* w) { return w == dg.Window(c.worksIn); }), "")
+            << "once the game raised its windows meanwhile";
+
+        c.end();
+        ASSERT_EQ(dg.st.SectorPickMode, kNoPick);
+        EXPECT_TRUE(test::WaitFor(reportOverScan)) << "the report is not back above the scan once the pick has ended";
+        c.close();
+    }
 }
 
 }  // namespace

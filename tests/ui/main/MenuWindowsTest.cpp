@@ -40,6 +40,7 @@
 #include "state/SavedGame.h"
 #include "state/SavedGameLayout.h"
 #include "support/SaveTestSupport.h"
+#include "ui/host/WindowPlaces.h"
 #include "ui/main/MenuWindowsSupport.h"
 #include "ui/main/frmGetNumber.h"
 #include "ui/main/frmOptions.h"
@@ -253,6 +254,53 @@ TEST(frmMenu, TheDebugCodeBoxIsGoneBeforeItsNotice) {
     mg.host.RunModal(Form::frmMenu);
     mg.host.SetScript(&mg.script);
     EXPECT_EQ(boxShownAtNotice, std::optional<bool>(false));
+    EXPECT_TRUE(mg.st.DebugMode);
+}
+
+// The shown controls of the menu's panels that cover one another: "a and b", a line each.
+std::string CoveringControls(const frmMenu& m) {
+    std::string covering;
+    const QWidget* panels[] = {m.pnlDifficulty->parentWidget(), m.pnlDifficulty};
+    for (const QWidget* panel : panels) {
+        const QList<QWidget*> controls = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            for (qsizetype j = 0; j < i; ++j)
+                if (controls[i]->isVisible() && controls[j]->isVisible() &&
+                    controls[i]->geometry().intersects(controls[j]->geometry()))
+                    covering += controls[i]->objectName().toStdString() + " and " +
+                                controls[j]->objectName().toStdString() + "\n";
+    }
+    return covering;
+}
+
+// On a screen 800 pixels wide the menu, grown for the debug panel, stays whole on the desktop's
+// free area; neither the code box nor the debug panel covers another control.
+TEST(frmMenu, TheDebugPanelKeepsTheMenuWholeOnASmallScreen) {
+    struct SmallDesktop {
+        SmallDesktop() { UseDesktopArea({0, 0, 800, 600}); }
+        ~SmallDesktop() { UseDesktopArea({}); }
+    } desktop;
+    ConstantRandom rng(0.5f);
+    MenuGame mg(rng);
+    mg.game.switches.Debug = true;
+    frmMenu& m = mg.Menu();
+    mg.RunMenu([&] {
+        const WindowBox before = OuterBox(&m);
+        ASSERT_LE(before.Right(), 800) << "the menu does not fit before it grows: the test shows nothing";
+        EXPECT_EQ(CoveringControls(m), "") << "as the menu comes up";
+        mg.Click(Form::frmMenu, "lblName");
+        ASSERT_TRUE(m.txtPassWord->isVisible());
+        EXPECT_EQ(CoveringControls(m), "") << "the code box shown";
+        mg.Keys(Form::frmMenu, "txtPassWord", "zarvoni*");
+        ASSERT_TRUE(m.pnlDebug->isVisible());
+        const WindowBox grown = OuterBox(&m);
+        ASSERT_GT(grown.width, before.width);
+        EXPECT_GE(grown.left, 0);
+        EXPECT_LE(grown.Right(), 800) << "the menu stands at " << grown.left << ", " << grown.width << " wide";
+        EXPECT_EQ(grown.top, before.top);
+        EXPECT_EQ(CoveringControls(m), "") << "the debug panel shown";
+        m.hide();
+    });
     EXPECT_TRUE(mg.st.DebugMode);
 }
 
