@@ -10,6 +10,7 @@
 #include "platform/Strings.h"
 #include "screens/main/DifficultyDialog.h"
 #include "screens/main/NewGame.h"
+#include "screens/main/OptionsDialog.h"
 #include "state/Configs.h"
 #include "state/FileDialogSetup.h"
 #include "state/Numeric.h"
@@ -71,6 +72,7 @@ void RememberFormVisibility(Game& g) {
 void LoadPlayerConfiguration(Game& g) {
     g.options.lblConfigName = g.options.chkNameConfig ? g.st.ConfigName : std::string("General");
     LoadSettings(g, g.options.lblConfigName, true);
+    OptionsConfigurationLoaded(g);
 }
 
 void MenuLoad(Game& g) {
@@ -217,8 +219,6 @@ void MenuOptions(Game& g) {
 }
 
 void MenuExit(Game& g) { QuitGame(g); }
-
-std::string HelpPagePath(const Game& g) { return FindFile(g.st.AppPath, "kestrava.html"); }
 
 void MenuHelp(Game& g, int item) {
     const std::string page = HelpPagePath(g);

@@ -65,10 +65,6 @@ void MenuHelp(Game& g, int item);
 // About: the about window.
 void MenuAbout(Game& g);
 
-// The help page beside the program ("kestrava.html", found without regard to case), "" when
-// it is missing.
-std::string HelpPagePath(const Game& g);
-
 // ---- Timed save (tmrSavedGame, every second) ---------------------------------------------
 // While a game runs, every 300th tick saves it as TIMESAVE (the save name the player chose is
 // kept) under a note (MENU0084); when the note cannot be shown the save waits 5 ticks. The
@@ -110,7 +106,8 @@ void UpgradeAllRightClick(Game& g);
 // FormVisible 1..31 from the windows' visibility.
 void RememberFormVisibility(Game& g);
 // The configuration of the player's name, or "General" when configurations by name are off,
-// into the options' configuration label; then that configuration is loaded.
+// into the options' configuration label; then that configuration is loaded, and the options,
+// where they stand open, come up afresh for it.
 void LoadPlayerConfiguration(Game& g);
 
 }  // namespace kv

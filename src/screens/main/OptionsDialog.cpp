@@ -6,7 +6,6 @@
 
 #include "platform/Codepage.h"
 #include "platform/Files.h"
-#include "screens/main/MainMenu.h"
 #include "state/Background.h"
 #include "state/ConfigName.h"
 #include "state/LibraryOptions.h"
@@ -185,6 +184,12 @@ void OptionsCommand(Game& g) {
     g.host.ShowForm(Form::frmOptions);
 }
 
+void OptionsConfigurationLoaded(Game& g) {
+    if (!g.host.IsFormVisible(Form::frmOptions)) return;
+    OptionsActivate(g);
+    g.host.Refresh(View::OptionsWindow);
+}
+
 void OptionsOK(Game& g) {
     ApplySettings(g);
     SaveSettings(g, g.options.lblConfigName);
@@ -273,7 +278,10 @@ void OptionsNameConfigClick(Game& g, int value, bool dialogVisible) {
         g.settings.Flush();
     }
     ShowConfigName(g);
-    if (yes && g.st.GameRunning) LoadSettings(g, o.lblConfigName, true);
+    if (yes && g.st.GameRunning) {
+        LoadSettings(g, o.lblConfigName, true);
+        OptionsConfigurationLoaded(g);
+    }
 }
 
 void OptionsPickColour(Game& g, int which) {
@@ -317,5 +325,7 @@ void OptionsInfoClick(Game& g) {
 }
 
 void OptionsClearLog(Game& g) { g.host.ClearOutputLog(); }
+
+std::string HelpPagePath(const Game& g) { return FindFile(g.st.AppPath, "kestrava.html"); }
 
 }  // namespace kv

@@ -27,6 +27,12 @@ void OptionsActivate(Game& g);
 // The command that opens the dialog (the command bar's pop-up): shows it; chosen while the
 // dialog is open already, it comes up anew, with the copy for Cancel taken afresh.
 void OptionsCommand(Game& g);
+// The configuration in use was loaded (a load, a new game, the configuration-by-name box): open,
+// the dialog comes up afresh for it, as if opened again. Its boxes show that configuration's
+// settings and its Cancel goes back to them, so that neither Cancel nor a later OK puts the
+// settings of the configuration before into this one; what an Apply moved before the load is
+// that configuration's and stays as the load left it. Hidden, it waits for its next coming up.
+void OptionsConfigurationLoaded(Game& g);
 // OK: apply, store under the configuration label's name, hide.
 void OptionsOK(Game& g);
 // Apply: apply only; the dialog stays. The windows it moves or sizes are noted for Cancel.
@@ -51,7 +57,8 @@ void OptionsMessageClick(Game& g, int slot, int value);
 void OptionsAllClick(Game& g);
 // The configuration-by-name box took `value`. Only while the dialog shows and the player is
 // not called "General": asks whether to keep the choice (OPTIONS0004; Yes stores it in
-// "General"), shows the configuration now in use, and on Yes while a game runs loads it.
+// "General"), shows the configuration now in use, and on Yes while a game runs loads it, the
+// dialog coming up afresh for it.
 void OptionsNameConfigClick(Game& g, int value, bool dialogVisible);
 // The colour buttons: 0 the message log's background, 1 its text, 2 the background behind the
 // windows. The colour picker starts at the swatch's colour; Cancel changes nothing.
@@ -65,6 +72,10 @@ void UpdateInfoButton(Game& g);
 void OptionsInfoClick(Game& g);
 // The clear button: the message log is emptied.
 void OptionsClearLog(Game& g);
+
+// The help page beside the program ("kestrava.html", found without regard to case), "" when
+// it is missing: the dialog finds it as it loads, and the main menu's help items open it.
+std::string HelpPagePath(const Game& g);
 
 // ---- Arithmetic of the spinners and the custom layout ---------------------------------------
 // The font size one step down or up from `size` (its whole part counts).

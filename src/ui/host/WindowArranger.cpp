@@ -145,7 +145,12 @@ void WindowArranger::Add(Form form, QWidget* window, std::function<QPoint()> pla
 }
 
 void WindowArranger::Keep(Form form) {
-    if (auto it = rules_.find(form); it != rules_.end()) it->second.kept = true;
+    auto it = rules_.find(form);
+    if (it == rules_.end()) return;
+    it->second.kept = true;
+    // Whether it stands at its rule's place is seen once the configuration has placed every
+    // window, as the game waits for a command again, before the player can change anything.
+    it->second.keptUnseen = true;
 }
 
 void WindowArranger::DesktopChanged() { PlaceSoon(0); }
@@ -189,7 +194,7 @@ WindowBox WindowArranger::Wanted(Form form, const Rule& rule) const {
     return box;
 }
 
-void WindowArranger::Place(Form form, Rule& rule, const std::vector<StandingWindow>& reserved) {
+WindowBox WindowArranger::RulesBox(Form form, const Rule& rule, const std::vector<StandingWindow>& reserved) const {
     const WindowBox box = Wanted(form, rule);
     const Kind kind = KindOf(form);
     WindowBox at = KeptOnScreen(box, DesktopBox());
@@ -203,9 +208,44 @@ void WindowArranger::Place(Form form, Rule& rule, const std::vector<StandingWind
             at = NearestFreePlace(box, standing, DesktopBox(), kReportNearness);
         }
     }
+    return at;
+}
+
+void WindowArranger::Place(Form form, Rule& rule, const std::vector<StandingWindow>& reserved) {
     // Moved even where it stands: a window never moved is placed by the desktop as it comes up.
-    MoveTo(rule.window, at);
+    MoveTo(rule.window, RulesBox(form, rule, reserved));
     rule.placedShown = rule.placedShown || rule.window->isVisible();
+}
+
+bool WindowArranger::GameWaits() const { return !QApplication::activeModalWidget() && (!waits_ || waits_()); }
+
+bool WindowArranger::KeptUnseen() const {
+    return std::any_of(rules_.begin(), rules_.end(), [](const auto& entry) {
+        const Rule& rule = entry.second;
+        return rule.window && rule.kept && rule.keptUnseen && rule.window->isVisible();
+    });
+}
+
+void WindowArranger::FollowRulesWhereKeptAtThem() {
+    // In turn, as the windows are placed: a window's rule reads the windows placed before it. (A
+    // log the configuration keeps at the size the log's rule gives it is of the rule's size, and
+    // its rule goes on sizing it.)
+    for (const Turn& turn : kTurns) {
+        auto it = rules_.find(turn.form);
+        if (it == rules_.end()) continue;
+        Rule& rule = it->second;
+        if (!rule.window || !rule.kept || !rule.keptUnseen || !rule.window->isVisible()) continue;
+        rule.keptUnseen = false;
+        if (RulesBox(turn.form, rule) == OuterBox(rule.window)) rule.kept = false;
+    }
+}
+
+void WindowArranger::KeepWhole(Rule& rule) {
+    rule.sizedByGame = false;
+    if (!rule.window->isVisible()) return;
+    const WindowBox stands = OuterBox(rule.window);
+    const WindowBox at = KeptOnScreen(stands, DesktopBox());
+    if (at != stands) MoveTo(rule.window, at);
 }
 
 std::vector<StandingWindow> WindowArranger::ReservedAfter(Form form, const std::vector<Form>& toPlace) const {
@@ -234,19 +274,37 @@ void WindowArranger::ArrangeNow() {
 
 void WindowArranger::ArrangeFrom(size_t from) {
     ++arranged_;
-    // Which windows follow their rules is known before any of them moves.
-    std::vector<Form> toPlace;
+    // Not while the game is busy: a configuration may be placing its windows one by one.
+    if (GameWaits()) FollowRulesWhereKeptAtThem();
+    // A window that stays put and that the game made larger holds none of the windows placed
+    // against it where the configuration put them: they follow their rules from where it stands.
+    for (const auto& [form, rule] : rules_) {
+        if (!rule.sizedByGame || FollowsRule(rule)) continue;
+        for (auto& [other, against] : rules_)
+            if (other != form && AgainstOf(other) == form) against.kept = false;
+    }
+    // Which windows follow their rules is known before any of them moves; the others that the game
+    // made larger are kept whole in their turns.
+    std::vector<Form> toPlace, inTurn;
     for (size_t turn = from; turn < kTurns.size(); ++turn) {
         auto it = rules_.find(kTurns[turn].form);
-        if (it != rules_.end() && FollowsRule(it->second)) toPlace.push_back(it->first);
+        if (it == rules_.end() || !it->second.window) continue;
+        const bool follows = FollowsRule(it->second);
+        if (follows) toPlace.push_back(it->first);
+        if (follows || it->second.sizedByGame) inTurn.push_back(it->first);
     }
     std::vector<Form> moved;
-    for (Form form : toPlace) {
+    for (Form form : inTurn) {
         Rule& rule = rules_.at(form);
         const WindowBox before = OuterBox(rule.window);
         // Placed while shown for the first time, or moved: it may stand over what stood above it.
         const bool firstShown = rule.window->isVisible() && !rule.placedShown;
-        Place(form, rule, ReservedAfter(form, toPlace));
+        if (FollowsRule(rule)) {
+            rule.sizedByGame = false;
+            Place(form, rule, ReservedAfter(form, toPlace));
+        } else {
+            KeepWhole(rule);
+        }
         if (firstShown || OuterBox(rule.window) != before) moved.push_back(form);
     }
     RaiseReports(moved);
@@ -328,8 +386,9 @@ void WindowArranger::Waiting() {
     // A pick began or ended without the game raising a window (the target calculator's activation
     // begins one, the plan's dialog taking the keys back ends it).
     if (PickedOn() != liftedForPick_) restackWanted_ = true;
+    if (KeptUnseen() && GameWaits()) PlaceSoon(0);
     if (!restackWanted_) return;
-    if (QApplication::activeModalWidget() || (waits_ && !waits_())) {
+    if (!GameWaits()) {
         restack_.start(kRestackRetryMs);
         return;
     }
@@ -417,8 +476,11 @@ void WindowArranger::Changed(Rule& rule, const QEvent* e) {
         return;
     }
     // A size the game gives a shown window (or the desktop bounds) moves the windows placed
-    // against it.
-    if (resized && shown && rule.shown) PlaceSoon(0);
+    // against it, and keeps the window whole where it stays put.
+    if (resized && shown && rule.shown) {
+        rule.sizedByGame = true;
+        PlaceSoon(0);
+    }
 }
 
 bool WindowArranger::DesktopsAnswer(const Rule& rule) {

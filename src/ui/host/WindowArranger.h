@@ -31,6 +31,16 @@
 // and an answer the desktop gives late is no less its answer. A window the player moves or resizes
 // moves no other window: it stays where he put it, as one the player's configuration placed (Keep)
 // does, and the windows placed against it go on from where they stand.
+//
+// A configuration keeps every window where it stood, whoever had put it there. One it puts at the
+// very place its rule gives it (as seen when the game next waits for a command with the window
+// shown) is the rule's, and goes on following its rule: a layout kept as the game had laid it out
+// makes room, as the game's own does, for a command bar, a scan or a log the game makes larger
+// later. And whenever the game changes the size of a window that stays where the player or his
+// configuration put it (the command bar's layout, the scan's pictures), that window moves in
+// where it would stand partly off the desktop, and the windows placed against it go on from
+// there, those the configuration placed too: nothing the game makes larger leaves a part of it (a
+// button of the command bar) out of the mouse's reach, or stands over the windows beside it.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -104,6 +114,11 @@ private:
         QPointer<QWidget> window;
         std::function<QPoint()> place;
         bool kept = false;
+        // His configuration placed it, and whether that is the place its rule gives is still to be
+        // seen (once the window shows and the game waits for a command).
+        bool keptUnseen = false;
+        // The game changed its size while it stood on the desktop, since it was last arranged.
+        bool sizedByGame = false;
         // The player moved or resized it himself.
         bool players = false;
         bool shown = false;
@@ -115,6 +130,17 @@ private:
         bool stateAsked = false;
     };
     void Place(Form form, Rule& rule, const std::vector<StandingWindow>& reserved = {});
+    // Where its rule puts the window's outer box now.
+    WindowBox RulesBox(Form form, const Rule& rule, const std::vector<StandingWindow>& reserved = {}) const;
+    // The windows the configuration placed where their rules put them go on following their rules.
+    void FollowRulesWhereKeptAtThem();
+    // Whether a shown window placed by the configuration is still to be seen at its rule's place.
+    bool KeptUnseen() const;
+    // No action runs and no modal window is up.
+    bool GameWaits() const;
+    // A window that stays where it was put, which the game has made larger, moves in onto the
+    // desktop where it stands partly off it.
+    void KeepWhole(Rule& rule);
     // Where the window's outer box is wanted: at its rule's place, or where it stands while it is
     // held back.
     WindowBox Wanted(Form form, const Rule& rule) const;

@@ -851,6 +851,101 @@ TEST(frmOptions, EscapeAndTheFramesCloseDiscardWhatTheBoxesHoldAsCancelDoes) {
     }
 }
 
+// Other plays with the command bar in one row and leaves the options open; a new game as Tester,
+// or a load of Tester's saved game (configurations by name on), or Tester ticking the
+// configuration-by-name box in them, brings Tester's three buttons to a row. The open options
+// follow: they show Tester's settings, their Cancel, Escape and frame's close keep them, and opened
+// again, their OK keeps Tester's layout under his name and the one before under its own.
+TEST(frmOptions, OptionsLeftOpenFollowTheConfigurationALoadOrANewGameBrings) {
+    enum class Change { NewGame, Load, NameBox };
+    enum class Leave { Cancel, Escape, Close };
+    const struct {
+        const char* what;
+        Change change;
+        Leave leave;
+    } cases[] = {{"a new game, then Escape", Change::NewGame, Leave::Escape},
+                 {"a load, then Cancel", Change::Load, Leave::Cancel},
+                 {"a new game, then the frame's close", Change::NewGame, Leave::Close},
+                 {"the configuration-by-name box, then Cancel", Change::NameBox, Leave::Cancel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeededRandom rng(2024);  // a new galaxy is built: its star systems need sectors of their own
+        MenuGame mg(rng);
+        Game& g = mg.game;
+        GameState& s = mg.st;
+        OptionSettings& o = g.options;
+        const bool byName = c.change != Change::NameBox;
+        const char* before = byName ? "Other" : "General";
+        ApplyCommandBar(g, 3);
+        SaveSettings(g, "Tester");
+        ApplyCommandBar(g, 12);
+        o.chkNameConfig = byName ? 1 : 0;
+        SaveSettings(g, before);
+        const auto layoutOf = [&](const char* config) {
+            return mg.settings.GetSetting(kConfigsApp, config, "CommandBar", kNotUsed);
+        };
+        GameState tester;
+        savetest::FillKnownState(tester);
+        tester.FinalReportFlag = 0;
+        tester.ConfigName = "Tester";
+        mg.scratch.Write("saves/tester.KVW", FlipSavedBytes(SavedGameText(tester)));
+        mg.scratch.Write("saves/tester.LOG", "a line\r\n");
+
+        s.GameRunning = kTrue;
+        s.GameChanged = kFalse;
+        s.ConfigName = byName ? "Other" : "Tester";
+        LoadSettings(g, before, true);
+        ShowGameWindows(g);
+        auto& w = *mg.Window<frmOptions>(Form::frmOptions);
+        ASSERT_TRUE(mg.OptionsFromTheCommandBar());
+        ASSERT_TRUE(w.optLong->isChecked());
+        if (c.change == Change::NameBox) {
+            mg.script.answers = {kYes};  // OPTIONS0004: configurations by name from now on
+            mg.Tick(Form::frmOptions, "chkNameConfig");
+        } else {
+            if (c.change == Change::Load) {
+                mg.OnFileDialog([&](frmFile&) { mg.TypeFileAndOK("tester.KVW"); });
+                mg.script.answers = {kYes};  // MENU0005: the loaded game's name
+            } else {
+                mg.script.modal[Form::frmDifficulty] = [&](QDialog&) {
+                    auto* name = mg.Control<QComboBox>(Form::frmDifficulty, "txtName");
+                    name->lineEdit()->selectAll();
+                    mg.Keys(Form::frmDifficulty, "txtName", "Tester");
+                    mg.Click(Form::frmDifficulty, "cmdOK");
+                };
+            }
+            mg.RunMenu([&] {
+                mg.Choose(Form::frmMenu, c.change == Change::Load ? "mnuGLoad(120)" : "mnuGNew(110)");
+                mg.Menu().hide();
+            });
+        }
+        ASSERT_EQ(s.ConfigName, "Tester");
+        ASSERT_EQ(o.CommandBarColumns, 3);
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(w.lblConfigName->text(), "Tester");
+        EXPECT_TRUE(w.optTall->isChecked());
+
+        switch (c.leave) {
+            case Leave::Cancel: mg.Click(Form::frmOptions, "cmdCancel"); break;
+            case Leave::Escape:
+                test::DesktopGame::SendKey(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Escape, QString());
+                break;
+            case Leave::Close:
+                if (QWindow* frame = w.windowHandle()) frame->close();
+                break;
+        }
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(o.CommandBarColumns, 3);
+        EXPECT_EQ(o.lblConfigName, "Tester");
+
+        ASSERT_TRUE(mg.OptionsFromTheCommandBar());
+        EXPECT_TRUE(w.optTall->isChecked());
+        mg.Click(Form::frmOptions, "cmdOK");
+        EXPECT_EQ(layoutOf("Tester"), "Tall");
+        EXPECT_EQ(layoutOf(before), "Long");
+    }
+}
+
 // The player clears every message box with the button and cancels: when the options next come up
 // the boxes are ticked again and the button offers to clear them, which its press does.
 TEST(frmOptions, AfterACancelTheAllButtonSaysWhatItDoesWithTheBoxesAsTheyStand) {

@@ -69,6 +69,21 @@ struct PlacesGame {
         });
         ASSERT_EQ(mg.settings.GetSetting(kConfigsApp, "General", "ConfigByName"), "True");
     }
+    // The options from the command bar: `set` acts in them, and OK keeps it.
+    void OptionsOK(const std::function<void(frmOptions&)>& set) {
+        auto& w = *mg.Window<frmOptions>(Form::frmOptions);
+        mg.Choose(Form::frmCommands, "mnuOptions");
+        ASSERT_TRUE(w.isVisible());
+        set(w);
+        mg.Click(Form::frmOptions, "cmdOK");
+        ASSERT_FALSE(w.isVisible());
+        mg.host.ArrangeWindows();
+    }
+    // The command bar's layout chosen in the options: one row of 12 or three to a row.
+    void CommandBarInOptions(frmOptions& w, bool oneRow) {
+        w.TabStrip1->setCurrentIndex(2);
+        mg.Tick(Form::frmOptions, oneRow ? "optLong" : "optTall");
+    }
     // A first game under the name, from the menu's panel; the report windows come up after it.
     void NewGameAs(const QString& name) {
         mg.RunMenu([&] {
@@ -405,6 +420,63 @@ TEST(WindowPlaces, AfterTheOptionsCancelTheWindowsStillFollowTheirRules) {
     const WindowBox bar = OuterBox(p.Window(Form::frmCommands));
     for (Form form : {Form::frmSRS, Form::frmCOM, Form::frmOutput, Form::frmInfo})
         EXPECT_EQ(CoveredArea(bar, OuterBox(p.Window(form))), 0) << Name(form);
+}
+
+// At 1024 × 768 Ann plays with the command bar in one row; in the options she ticks configurations
+// by name and takes three buttons to a row: the log widens into the room the narrower bar leaves,
+// and OK keeps the layout as it stands under her name. After a load under the name she goes back
+// to one row: the log narrows as it did before (its width was the game's, not hers), and the
+// command bar stands whole beside it, the scan and the computer panel clear of it. So again at a
+// later start, where she had moved the command bar down herself before OK: it stays at her height,
+// moved in as far as it has to stand whole on the desktop.
+TEST(WindowPlaces, BackToOneRowUnderANameTheCommandBarStandsWhole) {
+    const QRect desktop = Desktop(1024, 768);
+    auto oneRowAgain = [](PlacesGame& p, QSize log) {
+        p.OptionsOK([&](frmOptions& w) { p.CommandBarInOptions(w, true); });
+        ASSERT_EQ(p.g.options.CommandBarColumns, 12);
+        p.ExpectWholeOnTheDesktop();
+        EXPECT_EQ(p.Window(Form::frmOutput)->size(), log);
+        const WindowBox bar = OuterBox(p.Window(Form::frmCommands));
+        for (Form form : {Form::frmOutput, Form::frmSRS, Form::frmCOM})
+            EXPECT_EQ(CoveredArea(bar, OuterBox(p.Window(form))), 0) << Name(form);
+    };
+    QSize oneRow;
+    const QPoint hers(470, 560);
+    std::map<std::string, std::string> kept;
+    {
+        PlacesGame p;
+        p.StartOn(desktop);
+        p.NewGameAs("Ann");
+        QWidget* log = p.Window(Form::frmOutput);
+        oneRow = log->size();
+        p.OptionsOK([&](frmOptions& w) {
+            w.TabStrip1->setCurrentIndex(0);
+            p.mg.script.answers = {kYes};  // OPTIONS0004: configurations by name from now on
+            p.mg.Tick(Form::frmOptions, "chkNameConfig");
+            p.CommandBarInOptions(w, false);
+        });
+        ASSERT_EQ(p.Stored("Ann", 1, 'W'), std::to_string(log->width()));
+        ASSERT_GT(log->width(), oneRow.width());
+        p.SaveAndLoad();
+        oneRowAgain(p, oneRow);
+
+        // Three to a row again, the command bar moved down by Ann, and kept with OK.
+        p.OptionsOK([&](frmOptions& w) { p.CommandBarInOptions(w, false); });
+        test::DesktopGame::PlayerMoves(p.Window(Form::frmCommands), hers);
+        p.OptionsOK([](frmOptions&) {});
+        for (const auto& [key, value] : p.mg.settings.GetAllSettings(kConfigsApp, "Ann"))
+            if (key.rfind("Window", 0) == 0 || key == "CommandBar") kept[key] = value;
+        ASSERT_EQ(kept["CommandBar"], "Tall");
+        ASSERT_EQ(kept["Window4X"] + "," + kept["Window4Y"], "470,560");
+    }
+    PlacesGame next;
+    next.Store("Ann", kept);
+    next.StartOn(desktop);
+    next.NewGameAs("Ann");
+    QWidget* bar = next.Window(Form::frmCommands);
+    ASSERT_EQ(bar->pos(), hers);
+    oneRowAgain(next, oneRow);
+    EXPECT_EQ(bar->y(), hers.y());
 }
 
 // The player drags the log wider than the screen and the scan partly off its right edge. The
