@@ -13,6 +13,12 @@
 //   desktop_windows stack            the game's windows that are shown, from the bottom of the
 //                                    window manager's stack to its top: "ID left top right
 //                                    bottom TITLE" a line each, the frame included
+//   desktop_windows focus            the game's windows that the window manager keeps (its client
+//                                    list) and that are shown: "ID HOW TITLE" a line each, HOW
+//                                    "takes-focus" for a window that the window manager may give
+//                                    the focus to (its hints say that it takes input, or none say
+//                                    otherwise) or that asks to be offered it (WM_TAKE_FOCUS among
+//                                    its protocols), "no-focus" for the others
 //   desktop_windows minimise ID      asks the window manager to minimise the window of that id
 //                                    (a number, as xdotool gives it) and waits, 10 seconds at
 //                                    most, until it has taken the window off the screen; fails
@@ -83,6 +89,23 @@ std::string Title(Window w) {
         XFree(name);
     }
     return title;
+}
+
+// Whether the window manager may give the window the focus: its WM_HINTS say that it takes input
+// (a window without the hint or its input field counts as one that does), or it lists
+// WM_TAKE_FOCUS in its WM_PROTOCOLS, asking to be offered the focus whatever its hints say.
+bool TakesFocus(Window w) {
+    bool input = true;
+    if (XWMHints* hints = XGetWMHints(display, w)) {
+        if (hints->flags & InputHint) input = hints->input != False;
+        XFree(hints);
+    }
+    if (input) return true;
+    const Atom takeFocus = XInternAtom(display, "WM_TAKE_FOCUS", False);
+    if (const auto protocols = Property32(w, "WM_PROTOCOLS", XA_ATOM))
+        for (unsigned long p : *protocols)
+            if (p == takeFocus) return true;
+    return false;
 }
 
 bool IsGames(Window w) {
@@ -234,6 +257,22 @@ int Run(int argc, char** argv) {
         std::fputs(all.c_str(), stdout);
         return 0;
     }
+    if (what == "focus" && argc == 2) {
+        const auto clients = Property32(DefaultRootWindow(display), "_NET_CLIENT_LIST", XA_WINDOW);
+        std::string all;
+        for (unsigned long id : clients.value_or(std::vector<unsigned long>{})) {
+            const Window w = static_cast<Window>(id);
+            XWindowAttributes a{};
+            gone = false;
+            if (!XGetWindowAttributes(display, w, &a) || gone || a.map_state != IsViewable || !IsGames(w)) continue;
+            const bool takes = TakesFocus(w);
+            const std::string title = Title(w);
+            if (gone) continue;
+            all += std::to_string(id) + (takes ? " takes-focus " : " no-focus ") + title + "\n";
+        }
+        std::fputs(all.c_str(), stdout);
+        return 0;
+    }
     if ((what == "count" || what == "menus") && argc == 2) {
         int n = 0;
         for (const Shown& s : shown)
@@ -241,7 +280,8 @@ int Run(int argc, char** argv) {
         std::printf("%d\n", n);
         return 0;
     }
-    std::fprintf(stderr, "usage: %s frames TITLE... | inside TITLE | count | menus | stack | minimise ID\n", argv[0]);
+    std::fprintf(stderr, "usage: %s frames TITLE... | inside TITLE | count | menus | stack | focus | minimise ID\n",
+                 argv[0]);
     return 2;
 }
 

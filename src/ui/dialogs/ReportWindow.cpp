@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "state/WindowTable.h"
+#include "ui/host/FocusRefusal.h"
 #include "ui/host/QtHost.h"
 #include "ui/host/WindowBits.h"
 #include "ui/host/WindowKeys.h"
@@ -13,6 +14,7 @@ ReportWindow::ReportWindow(Game& g, QtHost& host, Form form, QWidget* parent, bo
     : QWidget(parent, takesKeys ? Qt::Window : Qt::Window | Qt::WindowDoesNotAcceptFocus), g_(g), host_(host),
       form_(form) {
     SettleKeys(this, {nullptr, {}, [this] { Form_QueryUnload(); }});
+    if (!takesKeys) RefuseFocus(this);
 }
 
 void ReportWindow::Form_MouseMove(int shift) {

@@ -5,6 +5,7 @@
 
 #include "screens/dialogs/StatusWindows.h"
 #include "state/DisplayData.h"
+#include "ui/host/FocusRefusal.h"
 #include "ui/host/QtHost.h"
 #include "ui/host/WindowKeys.h"
 
@@ -21,6 +22,7 @@ const char* const kDesign[5] = {"EN", "SH", "PT", "TI", "MI"};
 frmBars::frmBars(Game& g, QtHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowDoesNotAcceptFocus), g_(g), host_(host) {
     setObjectName("frmBars");
+    RefuseFocus(this);
     // Neither Escape nor the close box does anything here.
     SettleKeys(this, {});
     setWindowTitle(QStringLiteral("Status Bars"));

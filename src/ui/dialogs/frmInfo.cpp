@@ -10,6 +10,7 @@
 #include "screens/dialogs/InfoWindow.h"
 #include "screens/main/Panel.h"
 #include "ui/dialogs/Panels.h"
+#include "ui/host/FocusRefusal.h"
 #include "ui/host/QtHost.h"
 #include "ui/host/WindowKeys.h"
 
@@ -77,6 +78,7 @@ private:
 frmInfo::frmInfo(Game& g, QtHost& host, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), g_(g), host_(host) {
     setObjectName("frmInfo");
+    RefuseFocus(this);
     // Neither Escape nor the close box does anything here.
     SettleKeys(this, {});
     setFixedSize(kWidth, kHeight);

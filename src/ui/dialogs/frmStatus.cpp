@@ -5,6 +5,7 @@
 
 #include "screens/dialogs/StatusWindows.h"
 #include "state/WindowTable.h"
+#include "ui/host/FocusRefusal.h"
 #include "ui/host/QtHost.h"
 #include "ui/host/WindowKeys.h"
 
@@ -15,6 +16,7 @@ namespace kv {
 frmStatus::frmStatus(Game& g, QtHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowDoesNotAcceptFocus), g_(g), host_(host) {
     setObjectName("frmStatus");
+    RefuseFocus(this);
     // Neither Escape nor the close box does anything here.
     SettleKeys(this, {});
     setWindowTitle(QStringLiteral("Status"));

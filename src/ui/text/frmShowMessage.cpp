@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include "ui/host/FocusRefusal.h"
 #include "ui/host/WindowKeys.h"
 #include "ui/host/WindowPlaces.h"
 
@@ -11,6 +12,7 @@ namespace kv {
 frmShowMessage::frmShowMessage(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName("frmShowMessage");
+    RefuseFocus(this);
     // Neither Escape nor the close box does anything here.
     SettleKeys(this, {});
     setAttribute(Qt::WA_ShowWithoutActivating);
