@@ -12,9 +12,7 @@
 . "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/desktop.sh"
 desktop_tools Xvfb openbox xdotool perl
 desktop_home
-quiet_save
-desktop_start 1280x1024
-start_saved "the saved game on the command line"
+quiet_start
 
 scan="Short Range Scan"
 toggle 2 hidden "$scan" || fail "2 did not hide the short-range scan (active: \"$(active)\")"

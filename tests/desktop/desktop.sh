@@ -272,6 +272,14 @@ start_saved() {
   settle "$bar" "${1:-}"
 }
 
+# quiet_start: the quiet saved game (quiet_save) named on the command line of the program, on a
+# desktop of 1280 × 1024, up to the command bar.
+quiet_start() {
+  quiet_save
+  desktop_start 1280x1024
+  start_saved "the saved game on the command line"
+}
+
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 ended_or_asked() { ended || [[ $(active) =~ $notice_re ]]; }
 

@@ -12,9 +12,7 @@
 . "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/desktop.sh"
 desktop_tools Xvfb openbox xdotool perl
 desktop_home
-quiet_save
-desktop_start 1280x1024
-start_saved "the saved game on the command line"
+quiet_start
 
 press 6 is_active "Shield Control"
 settle "Shield Control" "6, the shield dialog"

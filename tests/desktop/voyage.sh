@@ -13,9 +13,7 @@
 . "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/desktop.sh"
 desktop_tools Xvfb openbox xdotool perl
 desktop_home
-quiet_save
-desktop_start 1280x1024
-start_saved "the saved game on the command line"
+quiet_start
 save loaded
 [ "$(position loaded)" = "4,4,4,4" ] || fail "the loaded game has the ship at $(position loaded), not 4,4,4,4"
 

@@ -202,6 +202,21 @@ int Minimise(Window w) {
     }
 }
 
+// The game's windows on the screen in the order of the root window's list `list` (the window
+// manager's clients, or the same from the bottom of its stack to the top).
+std::vector<Shown> GameClients(const char* list) {
+    std::vector<Shown> out;
+    for (unsigned long id :
+         Property32(DefaultRootWindow(display), list, XA_WINDOW).value_or(std::vector<unsigned long>{})) {
+        const Window w = static_cast<Window>(id);
+        XWindowAttributes a{};
+        gone = false;
+        if (XGetWindowAttributes(display, w, &a) && !gone && a.map_state == IsViewable && IsGames(w))
+            out.push_back({w, a});
+    }
+    return out;
+}
+
 int Run(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
     if (what == "minimise" && argc == 3) return Minimise(static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
@@ -236,39 +251,22 @@ int Run(int argc, char** argv) {
         std::printf("%ld %ld %ld %ld\n", b.left, b.top, b.width, b.height);
         return 0;
     }
-    if (what == "stack" && argc == 2) {
-        const auto stacking = Property32(DefaultRootWindow(display), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+    if ((what == "stack" || what == "focus") && argc == 2) {
         std::string all;
-        for (unsigned long id : stacking.value_or(std::vector<unsigned long>{})) {
-            const Window w = static_cast<Window>(id);
-            XWindowAttributes a{};
+        for (const Shown& s : GameClients(what == "stack" ? "_NET_CLIENT_LIST_STACKING" : "_NET_CLIENT_LIST")) {
             gone = false;
-            if (!XGetWindowAttributes(display, w, &a) || gone || a.map_state != IsViewable || !IsGames(w)) continue;
-            const Box b = Inside({w, a});
-            const std::vector<unsigned long> e = Extents(w).value_or(std::vector<unsigned long>(4, 0));
-            const std::string title = Title(w);
-            if (gone) continue;
             char line[160];
-            std::snprintf(line, sizeof line, "%lu %ld %ld %ld %ld ", id, b.left - static_cast<long>(e[0]),
-                          b.top - static_cast<long>(e[2]), b.left + b.width + static_cast<long>(e[1]),
-                          b.top + b.height + static_cast<long>(e[3]));
-            all += line + title + "\n";
-        }
-        std::fputs(all.c_str(), stdout);
-        return 0;
-    }
-    if (what == "focus" && argc == 2) {
-        const auto clients = Property32(DefaultRootWindow(display), "_NET_CLIENT_LIST", XA_WINDOW);
-        std::string all;
-        for (unsigned long id : clients.value_or(std::vector<unsigned long>{})) {
-            const Window w = static_cast<Window>(id);
-            XWindowAttributes a{};
-            gone = false;
-            if (!XGetWindowAttributes(display, w, &a) || gone || a.map_state != IsViewable || !IsGames(w)) continue;
-            const bool takes = TakesFocus(w);
-            const std::string title = Title(w);
-            if (gone) continue;
-            all += std::to_string(id) + (takes ? " takes-focus " : " no-focus ") + title + "\n";
+            if (what == "stack") {
+                const Box b = Inside(s);
+                const std::vector<unsigned long> e = Extents(s.id).value_or(std::vector<unsigned long>(4, 0));
+                std::snprintf(line, sizeof line, "%lu %ld %ld %ld %ld ", s.id, b.left - static_cast<long>(e[0]),
+                              b.top - static_cast<long>(e[2]), b.left + b.width + static_cast<long>(e[1]),
+                              b.top + b.height + static_cast<long>(e[3]));
+            } else {
+                std::snprintf(line, sizeof line, "%lu %s ", s.id, TakesFocus(s.id) ? "takes-focus" : "no-focus");
+            }
+            const std::string title = Title(s.id);
+            if (!gone) all += line + title + "\n";
         }
         std::fputs(all.c_str(), stdout);
         return 0;
