@@ -112,8 +112,6 @@ constexpr int kSettleMs = 25;
 // How long a window shown waits for its frame: a desktop without a window manager gives none.
 constexpr int kSettleTicks = 16;
 
-bool GivesFrames() { return HasWindowManager(); }
-
 constexpr Qt::WindowStates kOutOfNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
 }  // namespace
@@ -312,7 +310,7 @@ void WindowArranger::ArrangeFrom(size_t from) {
 
 void WindowArranger::ArrangePending() {
     if (pendingFrom_ == kNone) return;
-    if (GivesFrames() && !Framed()) {
+    if (HasWindowManager() && !Framed()) {
         // Windows shown just now (a saved game loaded at start-up, before the event loop ran) are
         // framed by the desktop in its own time; read before, their places are where they never
         // stand. The program sleeps in an event loop that the player's input waits for, until the
@@ -485,7 +483,7 @@ void WindowArranger::Changed(Rule& rule, const QEvent* e) {
 
 bool WindowArranger::DesktopsAnswer(const Rule& rule) {
     // A desktop without a window manager answers nothing of its own.
-    if (!GivesFrames()) return false;
+    if (!HasWindowManager()) return false;
     const QWidget* w = rule.window;
     // A state the program asked for: its place and size are the desktop's while it lasts.
     if (rule.stateAsked && (w->windowState() & kOutOfNormal)) return true;
@@ -528,7 +526,7 @@ bool WindowArranger::Framed() const {
 }
 
 void WindowArranger::Settle() {
-    if (GivesFrames() && !Framed() && ++waited_ < kSettleTicks) {
+    if (HasWindowManager() && !Framed() && ++waited_ < kSettleTicks) {
         settle_.start();
         return;
     }
