@@ -106,19 +106,41 @@ wait_for() {
 }
 
 # desktop_start WxH: a virtual X display of that size (Xvfb picks a free display and writes its
-# number once it takes connections), with openbox on it.
+# number once it takes connections), with openbox on it. The display never resets itself: on a busy
+# machine with other displays starting beside it, one that may reset has been seen to turn openbox
+# away at its start. Each is waited on until a client reaches it, and started again (three times at
+# most) when it does not come up whole.
 desktop_start() {
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-  xvfb_pid=$!
-  display_ready() { grep -q '^[0-9][0-9]*$' "$scratch/display" 2>/dev/null; }
-  wait_for 30 display_ready || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-  export DISPLAY=":$(cat "$scratch/display")"
-  echo "display $DISPLAY"
+  local try
+  for ((try = 1; try <= 3; try++)); do
+    display_up "$1" && wm_up && return 0
+    echo "the display did not come up whole (try $try): $(cat "$scratch/xvfb.log" "$scratch/openbox.log" 2>/dev/null | tail -n 3)"
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    wm_pid='' xvfb_pid=''
+  done
+  fail "no X display with openbox came up:"$'\n'"$(cat "$scratch/xvfb.log" "$scratch/openbox.log" 2>/dev/null)"
+}
 
+# display_up WxH: one try at the display; its number goes to DISPLAY once a client reaches it.
+display_up() {
+  : >"$scratch/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+  xvfb_pid=$!
+  display_ready() { grep -q '^[0-9][0-9]*$' "$scratch/display" 2>/dev/null || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+  display_served() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+  wait_for 30 display_ready && kill -0 "$xvfb_pid" 2>/dev/null || return 1
+  export DISPLAY=":$(cat "$scratch/display")"
+  wait_for 10 display_served || return 1
+  echo "display $DISPLAY"
+}
+
+# wm_up: openbox on the display, once it answers.
+wm_up() {
   openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
   wm_pid=$!
-  wm_ready() { xdotool get_num_desktops >/dev/null 2>&1; }
-  wait_for 30 wm_ready || fail "openbox did not start: $(cat "$scratch/openbox.log")"
+  wm_ready() { xdotool get_num_desktops >/dev/null 2>&1 || ! kill -0 "$wm_pid" 2>/dev/null; }
+  wait_for 30 wm_ready && kill -0 "$wm_pid" 2>/dev/null
 }
 
 # ---- The game's windows ----------------------------------------------------------------------
