@@ -65,6 +65,20 @@ std::string TorpedoEntryText(int power, const std::string& first, double distanc
     return mark + first + Format(distance, "0.00") + second + std::to_string(row) + "," + std::to_string(col);
 }
 
+std::string TorpedoEntryAtDistance(std::string_view entry, double distance) {
+    if (entry.size() < 3) return std::string(entry);
+    const size_t sector = entry.size() - 3;
+    for (size_t dot = sector; dot-- > 1;) {
+        if (entry[dot] != '.' || dot + 2 >= sector || !IsDigit(entry[dot - 1]) || !IsDigit(entry[dot + 1]) ||
+            !IsDigit(entry[dot + 2]))
+            continue;
+        size_t start = dot - 1;
+        while (start > 0 && IsDigit(entry[start - 1])) --start;
+        return std::string(entry.substr(0, start)) + Format(distance, "0.00") + std::string(entry.substr(dot + 3));
+    }
+    return std::string(entry);
+}
+
 std::string SwitchTorpedoClass(const std::string& entry, int power) {
     if (!entry.empty() && entry[0] == '*') {
         const size_t close = entry.find('*', 1);

@@ -52,6 +52,11 @@ std::optional<TorpedoEntry> ReadTorpedoEntry(std::string_view entry);
 std::string TorpedoEntryText(int power, const std::string& first, double distance, const std::string& second, int row,
                              int col);
 
+// The entry with its distance written again (as "0.00"), every other character as it stands: the
+// distance is the last number with two decimals before the sector. An entry without one comes
+// back unchanged.
+std::string TorpedoEntryAtDistance(std::string_view entry, double distance);
+
 // The torpedo dialog's class switch: takes the class mark off an entry that has one, else puts
 // the mark of the given power in front.
 std::string SwitchTorpedoClass(const std::string& entry, int power);

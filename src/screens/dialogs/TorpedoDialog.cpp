@@ -204,8 +204,20 @@ void TorpedoAutoTargetClick(Game& g) {
 
 void TorpedoPrevious(Game& g) {
     GameState& s = g.st;
-    s.TorpedoPlan = s.TorpedoPlanPrevious;
+    // The last plan fired names its targets by sector; the ship may have moved since, so each
+    // range is measured again from where it stands now, and the plan ordered again by it.
+    s.TorpedoPlan.clear();
+    for (const std::string& entry : s.TorpedoPlanPrevious) {
+        const std::optional<TorpedoEntry> e = ReadTorpedoEntry(entry);
+        if (!e) {
+            s.TorpedoPlan.push_back(entry);
+            continue;
+        }
+        const double dr = e->row - s.ShipSectorRow, dc = e->col - s.ShipSectorCol;
+        s.TorpedoPlan.push_back(TorpedoEntryAtDistance(entry, std::sqrt(dr * dr + dc * dc)));
+    }
     Deselect(s);
+    SortPlan(s);
     Shown(g);
 }
 

@@ -45,7 +45,8 @@ void TorpedoSelectAll(Game& g);
 // Info on each selected target (TOR0009..TOR0023).
 void TorpedoInfo(Game& g);
 
-// The computer writes the plan; Previous restores the last plan fired.
+// The computer writes the plan; Previous restores the last plan fired, its ranges measured from
+// where the ship stands now.
 void TorpedoAutoTargetClick(Game& g);
 void TorpedoPrevious(Game& g);
 

@@ -81,6 +81,23 @@ TEST(FirePlanTest, TorpedoEntryWrittenSwitchedAndSwitchedBack) {
     EXPECT_EQ(SwitchTorpedoClass(two, 3), e);
 }
 
+TEST(FirePlanTest, ATorpedoEntrysDistanceIsWrittenAgainAndNothingElse) {
+    const struct {
+        const char* entry;
+        double distance;
+        const char* expected;
+    } cases[] = {
+        {"Target: 2.24 at 3,4", 5, "Target: 5.00 at 3,4"},
+        {"*12*Target: 2.24 at 3,4", 1.4142, "*12*Target: 1.41 at 3,4"},
+        {"Tube 2 of 1.5 aims 10.25 at 3,4", 0, "Tube 2 of 1.5 aims 0.00 at 3,4"},
+        {"T:9.99 at9.993,4", 2, "T:9.99 at2.003,4"},  // the last number before the sector
+        {"Target at 3,4", 2, "Target at 3,4"},
+        {"2.24", 1, "2.24"},
+        {"", 1, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TorpedoEntryAtDistance(c.entry, c.distance), c.expected) << c.entry;
+}
+
 TEST(FirePlanTest, PhaserTotalAddsTheReadableAmounts) {
     ConstantRandom rng(0.5f);
     TestGame tg(rng);

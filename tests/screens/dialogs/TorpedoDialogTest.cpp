@@ -99,6 +99,21 @@ TEST_F(TorpedoDialogTest, AcceptChecksEachClassAgainstItsStock) {
     }
 }
 
+TEST_F(TorpedoDialogTest, PreviousMeasuresTheLastPlansRangesFromWhereTheShipStandsNow) {
+    // Fired from 4,4; the ship has moved to 7,7 since. The computer's entries keep their own
+    // words, and an entry that names no sector stands as it was.
+    s.TorpedoPlanPrevious = {"*3*Torpedo at range 2.00 to sector 2,4", "Computer: range 1.00 at sector 5,4",
+                             "Torpedo at range 3.00 to sector 7,7", "a note"};
+    s.ShipSectorRow = 7;
+    s.ShipSectorCol = 7;
+    TorpedoPrevious(tg.game);
+    EXPECT_EQ(s.TorpedoPlan, (std::vector<std::string>{"*3*Torpedo at range 5.83 to sector 2,4", "a note",
+                                                       "Computer: range 3.61 at sector 5,4",
+                                                       "Torpedo at range 0.00 to sector 7,7"}));
+    EXPECT_EQ(s.TorpedoDialog.Selected, std::vector<bool>(4, false));
+    EXPECT_EQ(s.TorpedoPlanPrevious.front(), "*3*Torpedo at range 2.00 to sector 2,4");
+}
+
 TEST_F(TorpedoDialogTest, SwitchingTheClassTwiceGivesTheEntryBack) {
     Return(DialogGame::Frames({{6, 7}, {4, 5}}));
     const std::vector<std::string> plan = s.TorpedoPlan;
