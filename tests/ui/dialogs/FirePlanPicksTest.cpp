@@ -538,5 +538,19 @@ TEST_F(FirePlanPicks, TheTorpedoDialogTakesItsPicksAndOpensAfreshAfterNamingATor
     EXPECT_EQ(dg.Shown(Form::frmTOR, "cmdSelectAll"), "<TOR0031>");
 }
 
+// The last plan fired, brought back by Previous after the ship has moved, shows the ranges from
+// where the ship stands now, nearest first.
+TEST_F(FirePlanPicks, PreviousShowsTheRangesFromWhereTheShipStandsNow) {
+    s.TorpedoPlanPrevious = {"Torpedo at range 2.24 to sector 2,3", "Torpedo at range 3.16 to sector 5,7"};
+    s.ShipSectorRow = 6;
+    s.ShipSectorCol = 4;
+    s.TorpedoStockClass1 = 4;
+    Type("5");
+    ASSERT_TRUE(dg.host.IsFormVisible(Form::frmTOR));
+    dg.Click(Form::frmTOR, "cmdPrevious");
+    EXPECT_EQ(dg.Shown(Form::frmTOR, "lstFire").toStdString(),
+              "Torpedo at range 3.16 to sector 5,7\nTorpedo at range 4.12 to sector 2,3");
+}
+
 }  // namespace
 }  // namespace kv
